@@ -1,0 +1,344 @@
+#include "platform/Clip.h"
+
+#include <algorithm>
+
+#include "platform/Debug.h"
+#include "platform/Stage.h"
+
+namespace platform {
+namespace {
+Clip::SoundStarter& Starter() {
+    static Clip::SoundStarter starter;
+    return starter;
+}
+
+// Sends the stage notice to every object of a subtree, parents first.
+void NotifySubtree(DisplayObject& object, const char* type) {
+    std::vector<Ref<DisplayObject>> order;
+    std::vector<DisplayObject*> pending{&object};
+    while (!pending.empty()) {
+        DisplayObject* node = pending.back();
+        pending.pop_back();
+        order.emplace_back(node);
+        if (const auto* children = node->ChildList())
+            for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
+    }
+    for (auto& ref : order)
+        if (DisplayObject* node = ref.Get()) node->Dispatch(type);
+}
+
+double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+}  // namespace
+
+Clip::Clip() = default;
+
+Clip::~Clip() {
+    // Children go first, while this clip is still a whole Clip.
+    while (!children.empty()) {
+        Owner<DisplayObject> child = std::move(children.back());
+        children.pop_back();
+        child->parent = nullptr;
+    }
+}
+
+DisplayObject* Clip::ChildAt(int index) const {
+    if (index < 0 || index >= NumChildren()) return nullptr;
+    return children[static_cast<std::size_t>(index)].get();
+}
+
+DisplayObject* Clip::ChildByName(std::string_view childName) const {
+    for (const auto& child : children)
+        if (child->Name() == childName) return child.get();
+    return nullptr;
+}
+
+Clip* Clip::ClipByName(std::string_view childName) const { return Child<Clip>(childName); }
+
+int Clip::ChildIndex(const DisplayObject& child) const {
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i].get() == &child) return static_cast<int>(i);
+    return -1;
+}
+
+DisplayObject& Clip::AddChild(Owner<DisplayObject> child) { return AddChildAt(std::move(child), NumChildren()); }
+
+DisplayObject& Clip::AddChildAt(Owner<DisplayObject> child, int index) {
+    DisplayObject& ref = *child;
+    InsertChild(std::move(child), index);
+    return ref;
+}
+
+void Clip::Adopt(DisplayObject& child) { AdoptAt(child, NumChildren() + (child.parent == this ? -1 : 0)); }
+
+void Clip::AdoptAt(DisplayObject& child, int index) {
+    if (&child == this || child.IsAncestorOf(*this)) {
+        Debug("clip: cannot add a clip into itself or into one of its children");
+        return;
+    }
+    DeletionGuard guard;
+    Owner<DisplayObject> owned;
+    if (Clip* oldParent = child.parent) {
+        owned = oldParent->DetachAt(oldParent->ChildIndex(child));
+    }
+    if (!owned) {
+        Debug("clip: only an object that has a parent can be moved; add new objects with AddChild");
+        return;
+    }
+    InsertChild(std::move(owned), index);
+}
+
+void Clip::InsertChild(Owner<DisplayObject> child, int index) {
+    if (!child) return;
+    DeletionGuard guard;
+    if (child->parent) {
+        // Ownership says it cannot have one; keep the tree consistent anyway.
+        Debug("clip: an owned object still had a parent");
+        return;
+    }
+    index = std::clamp(index, 0, NumChildren());
+    DisplayObject& added = *child;
+    added.parent = this;
+    if (!added.Scope() && Scope()) added.SetScope(Scope());
+    children.insert(children.begin() + index, std::move(child));
+    added.Changed();
+    if (GetStage()) NotifySubtree(added, EventType::AddedToStage);
+}
+
+Owner<DisplayObject> Clip::DetachAt(int index) {
+    if (index < 0 || index >= NumChildren()) return nullptr;
+    DisplayObject& leaving = *children[static_cast<std::size_t>(index)];
+    leaving.Changed();
+    if (GetStage()) {
+        Ref<DisplayObject> ref(&leaving);
+        NotifySubtree(leaving, EventType::RemovedFromStage);
+        if (!ref || leaving.parent != this) return nullptr;  // a handler moved it already
+        index = ChildIndex(leaving);
+    }
+    Owner<DisplayObject> owned = std::move(children[static_cast<std::size_t>(index)]);
+    children.erase(children.begin() + index);
+    owned->parent = nullptr;
+    return owned;
+}
+
+Owner<DisplayObject> Clip::RemoveChild(DisplayObject& child) {
+    const int index = ChildIndex(child);
+    if (index < 0) {
+        Debug("clip: removing an object that is not a child of " + (Name().empty() ? std::string("this clip") : Name()));
+        return nullptr;
+    }
+    return DetachAt(index);
+}
+
+Owner<DisplayObject> Clip::RemoveChildAt(int index) { return DetachAt(index); }
+
+void Clip::RemoveAllChildren() {
+    DeletionGuard guard;
+    while (NumChildren() > 0) {
+        const int before = NumChildren();
+        DetachAt(NumChildren() - 1);
+        if (NumChildren() >= before) break;  // a handler added one back; stop rather than loop
+    }
+}
+
+void Clip::SetChildIndex(DisplayObject& child, int index) {
+    const int from = ChildIndex(child);
+    if (from < 0) {
+        Debug("clip: SetChildIndex of an object that is not a child");
+        return;
+    }
+    index = std::clamp(index, 0, NumChildren() - 1);
+    if (index == from) return;
+    child.Changed();
+    Owner<DisplayObject> owned = std::move(children[static_cast<std::size_t>(from)]);
+    children.erase(children.begin() + from);
+    children.insert(children.begin() + index, std::move(owned));
+}
+
+// --- Timeline ---
+
+std::string Clip::CurrentLabel() const {
+    std::string label;
+    if (!timeline) return label;
+    for (const auto& [name, frame] : timeline->labels)
+        if (frame <= currentFrame) label = name;
+    return label;
+}
+
+int Clip::FrameOfLabel(std::string_view label) const {
+    if (!timeline) return 0;
+    for (const auto& [name, frame] : timeline->labels)
+        if (name == label) return frame;
+    return 0;
+}
+
+void Clip::GotoAndStop(int frame) {
+    playing = false;
+    ShowFrame(frame);
+}
+
+void Clip::GotoAndStop(std::string_view label) {
+    const int frame = FrameOfLabel(label);
+    if (frame == 0) {
+        Debug("clip " + Name() + ": no frame label \"" + std::string(label) + "\"");
+        return;
+    }
+    GotoAndStop(frame);
+}
+
+void Clip::GotoAndPlay(int frame) {
+    playing = true;
+    ShowFrame(frame);
+}
+
+void Clip::GotoAndPlay(std::string_view label) {
+    const int frame = FrameOfLabel(label);
+    if (frame == 0) {
+        Debug("clip " + Name() + ": no frame label \"" + std::string(label) + "\"");
+        return;
+    }
+    GotoAndPlay(frame);
+}
+
+void Clip::ShowFrame(int frame) {
+    frame = std::clamp(frame, 1, TotalFrames());
+    freshThisTick = false;
+    if (frame == currentFrame) return;
+    actionsPending = false;  // the actions of the new frame run now
+    currentFrame = frame;
+    Changed();
+    SyncTimelineChildren();
+    RunActions(frame);
+}
+
+void Clip::AddFrameAction(int frame, std::function<void()> action) {
+    if (!action) return;
+    codeActions[frame].push_back(std::move(action));
+    if (frame == currentFrame) actionsPending = true;
+}
+
+void Clip::ClearFrameActions(int frame) { codeActions.erase(frame); }
+
+void Clip::SetSoundStarter(SoundStarter starter) { Starter() = std::move(starter); }
+
+void Clip::RunActions(int frame) {
+    if (IsInert()) return;
+    DeletionGuard guard;
+    Ref<Clip> self(this);
+    if (timeline) {
+        auto it = timeline->scripts.find(frame);
+        if (it != timeline->scripts.end()) {
+            const std::vector<FrameScript> scripts = it->second;  // a goto below may run others
+            for (const FrameScript& script : scripts) {
+                switch (script.kind) {
+                    case FrameScript::Kind::Stop: playing = false; break;
+                    case FrameScript::Kind::Play: playing = true; break;
+                    case FrameScript::Kind::PlaySound:
+                        if (Starter()) Starter()(*this, script.sound);
+                        break;
+                    case FrameScript::Kind::GotoAndPlay: GotoAndPlay(script.frame); return;
+                    case FrameScript::Kind::GotoAndStop: GotoAndStop(script.frame); return;
+                }
+            }
+        }
+    }
+    auto code = codeActions.find(frame);
+    if (code == codeActions.end()) return;
+    const auto actions = code->second;  // an action may add or clear actions
+    for (const auto& action : actions) {
+        if (!self || currentFrame != frame) return;
+        action();
+    }
+}
+
+void Clip::SetTimeline(std::shared_ptr<const Timeline> newTimeline) {
+    // Drop the children of a previous timeline.
+    for (auto& live : timelineChildren) {
+        if (DisplayObject* object = live.object.Get(); object && object->parent == this) RemoveChild(*object);
+    }
+    timelineChildren.clear();
+    timeline = std::move(newTimeline);
+    if (timeline) timelineChildren.resize(timeline->children.size());
+    currentFrame = 1;
+    playing = TotalFrames() > 1;
+    freshThisTick = true;
+    actionsPending = true;
+    SyncTimelineChildren();
+    Changed();
+}
+
+void Clip::AdvancePlayhead() {
+    if (freshThisTick) {
+        freshThisTick = false;
+        return;
+    }
+    if (!playing || TotalFrames() <= 1 || IsInert()) return;
+    currentFrame = currentFrame >= TotalFrames() ? 1 : currentFrame + 1;
+    Changed();
+    SyncTimelineChildren();
+    actionsPending = true;
+}
+
+void Clip::RunPendingActions() {
+    if (!actionsPending) return;
+    actionsPending = false;
+    RunActions(currentFrame);
+}
+
+int Clip::TimelineInsertIndex(int depth) const {
+    int index = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const int childDepth = children[i]->TimelineDepth();
+        if (childDepth >= 0 && childDepth < depth) index = static_cast<int>(i) + 1;
+        if (childDepth > depth) return static_cast<int>(i);
+    }
+    return index;
+}
+
+void Clip::SyncTimelineChildren() {
+    if (!timeline) return;
+    DeletionGuard guard;
+    for (std::size_t i = 0; i < timeline->children.size() && i < timelineChildren.size(); ++i) {
+        const TimelineChildSpec& spec = timeline->children[i];
+        LiveTimelineChild& live = timelineChildren[i];
+        const bool inSpan = currentFrame >= spec.firstFrame && currentFrame <= spec.lastFrame;
+        if (!inSpan) {
+            if (live.active) {
+                if (DisplayObject* object = live.object.Get(); object && object->parent == this) RemoveChild(*object);
+                live = {};
+            }
+            continue;
+        }
+        if (!live.active) {
+            live.active = true;
+            if (!spec.create) continue;
+            Owner<DisplayObject> made = spec.create();
+            if (!made) continue;
+            made->SetTimelineDepth(spec.depth);
+            live.object = Ref<DisplayObject>(made.get());
+            DisplayObject& object = *made;
+            InsertChild(std::move(made), TimelineInsertIndex(spec.depth));
+            (void)object;
+        }
+        DisplayObject* object = live.object.Get();
+        if (!object || object->parent != this || object->TouchedByCode() || spec.keys.empty()) continue;
+        // The keyframe at or before the current frame, tweened towards the next.
+        std::size_t k = 0;
+        while (k + 1 < spec.keys.size() && spec.keys[k + 1].frame <= currentFrame) ++k;
+        TimelineKeyframe key = spec.keys[k];
+        if (key.tween && k + 1 < spec.keys.size() && spec.keys[k + 1].frame > key.frame) {
+            const TimelineKeyframe& next = spec.keys[k + 1];
+            const double t = double(currentFrame - key.frame) / double(next.frame - key.frame);
+            key.x = Lerp(key.x, next.x, t);
+            key.y = Lerp(key.y, next.y, t);
+            key.scaleX = Lerp(key.scaleX, next.scaleX, t);
+            key.scaleY = Lerp(key.scaleY, next.scaleY, t);
+            key.rotation = Lerp(key.rotation, next.rotation, t);
+            key.skew = Lerp(key.skew, next.skew, t);
+            key.alpha = Lerp(key.alpha, next.alpha, t);
+        }
+        Transform t{key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.skew};
+        object->ApplyTimelineState(t, key.alpha, key.visible);
+    }
+}
+
+}  // namespace platform

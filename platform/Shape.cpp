@@ -1,0 +1,435 @@
+#include "platform/Shape.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kKappa = 0.5522847498307936;  // cubic approximation of a quarter circle
+
+void SetSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
+void ApplyLine(cairo_t* cr, const LineStyle& line) {
+    SetSourceColor(cr, line.color, line.alpha);
+    cairo_set_line_width(cr, std::max(line.thickness, 0.1));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// A scratch cairo context for geometric hit tests (no pixels involved).
+cairo_t* ScratchContext() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(surface);
+    return cr;
+}
+}  // namespace
+
+void AppendCairoPath(cairo_t* cr, const VectorPath& path) {
+    for (const PathSegment& s : path.segments) {
+        switch (s.kind) {
+            case PathSegment::Kind::MoveTo: cairo_move_to(cr, s.p.x, s.p.y); break;
+            case PathSegment::Kind::LineTo: cairo_line_to(cr, s.p.x, s.p.y); break;
+            case PathSegment::Kind::CubicTo: cairo_curve_to(cr, s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.p.x, s.p.y); break;
+            case PathSegment::Kind::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+void Shape::Clear() {
+    Changed();
+    paths.clear();
+    fill.reset();
+    line.reset();
+    pen = {};
+    cachedBounds.reset();
+}
+
+void Shape::StartPath() {
+    VectorPath path;
+    path.fill = fill;
+    path.line = line;
+    paths.push_back(std::move(path));
+}
+
+VectorPath& Shape::Current() {
+    if (paths.empty() || paths.back().fill != fill || paths.back().line != line) StartPath();
+    return paths.back();
+}
+
+void Shape::SetLineStyle(double thickness, std::uint32_t color, double alpha) {
+    line = LineStyle{thickness, color & 0xFFFFFF, alpha};
+    // A new style starts a new path, beginning where the pen is.
+    StartPath();
+    paths.back().segments.push_back({PathSegment::Kind::MoveTo, pen, {}, {}});
+}
+
+void Shape::ClearLineStyle() { line.reset(); }
+
+void Shape::BeginFill(std::uint32_t color, double alpha) {
+    fill = FillStyle{color & 0xFFFFFF, alpha};
+    StartPath();
+}
+
+void Shape::EndFill() {
+    if (fill && !paths.empty()) paths.back().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
+    fill.reset();
+}
+
+void Shape::MoveTo(double x, double y) {
+    Changed();
+    pen = {x, y};
+    Current().segments.push_back({PathSegment::Kind::MoveTo, pen, {}, {}});
+    cachedBounds.reset();
+}
+
+void Shape::LineTo(double x, double y) {
+    Changed();
+    VectorPath& path = Current();
+    if (path.segments.empty()) path.segments.push_back({PathSegment::Kind::MoveTo, pen, {}, {}});
+    pen = {x, y};
+    path.segments.push_back({PathSegment::Kind::LineTo, pen, {}, {}});
+    cachedBounds.reset();
+}
+
+void Shape::CurveTo(double cx, double cy, double x, double y) {
+    // A quadratic curve as the equivalent cubic.
+    const Point p0 = pen;
+    CubicTo(p0.x + 2.0 / 3.0 * (cx - p0.x), p0.y + 2.0 / 3.0 * (cy - p0.y), x + 2.0 / 3.0 * (cx - x),
+            y + 2.0 / 3.0 * (cy - y), x, y);
+}
+
+void Shape::CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+    Changed();
+    VectorPath& path = Current();
+    if (path.segments.empty()) path.segments.push_back({PathSegment::Kind::MoveTo, pen, {}, {}});
+    pen = {x, y};
+    path.segments.push_back({PathSegment::Kind::CubicTo, pen, {c1x, c1y}, {c2x, c2y}});
+    cachedBounds.reset();
+}
+
+void Shape::ClosePath() {
+    Changed();
+    Current().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
+}
+
+void Shape::DrawRect(double x, double y, double w, double h) {
+    MoveTo(x, y);
+    LineTo(x + w, y);
+    LineTo(x + w, y + h);
+    LineTo(x, y + h);
+    ClosePath();
+}
+
+void Shape::DrawRoundRect(double x, double y, double w, double h, double radius) {
+    const double r = std::clamp(radius, 0.0, std::min(std::abs(w), std::abs(h)) / 2);
+    if (r <= 0) return DrawRect(x, y, w, h);
+    const double k = r * (1 - kKappa);
+    MoveTo(x + r, y);
+    LineTo(x + w - r, y);
+    CubicTo(x + w - k, y, x + w, y + k, x + w, y + r);
+    LineTo(x + w, y + h - r);
+    CubicTo(x + w, y + h - k, x + w - k, y + h, x + w - r, y + h);
+    LineTo(x + r, y + h);
+    CubicTo(x + k, y + h, x, y + h - k, x, y + h - r);
+    LineTo(x, y + r);
+    CubicTo(x, y + k, x + k, y, x + r, y);
+    ClosePath();
+}
+
+void Shape::DrawEllipse(double x, double y, double w, double h) {
+    const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+    const double kx = rx * kKappa, ky = ry * kKappa;
+    MoveTo(cx + rx, cy);
+    CubicTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+    CubicTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+    CubicTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+    CubicTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+    ClosePath();
+}
+
+void Shape::DrawCircle(double cx, double cy, double r) { DrawEllipse(cx - r, cy - r, 2 * r, 2 * r); }
+
+void Shape::DrawPolygon(const std::vector<Point>& points) {
+    if (points.empty()) return;
+    MoveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+    ClosePath();
+}
+
+namespace {
+// Reads SVG path data into segments; the pen starts at (0, 0).
+class SvgPathReader {
+public:
+    explicit SvgPathReader(std::string_view data) : data(data) {}
+
+    std::optional<std::string> Read(std::vector<PathSegment>& out) {
+        char command = 0;
+        while (true) {
+            SkipSeparators();
+            if (at >= data.size()) break;
+            const char c = data[at];
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                command = c;
+                ++at;
+            } else if (command == 0) {
+                return Error("path data must start with a command");
+            } else if (command == 'M') {
+                command = 'L';  // further pairs after a move are lines
+            } else if (command == 'm') {
+                command = 'l';
+            }
+            if (auto error = Command(command, out)) return error;
+            if (out.size() > 1000000) return Error("path data is too long");
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<std::string> Error(const std::string& what) const {
+        return "svg path, character " + std::to_string(at) + ": " + what;
+    }
+    void SkipSeparators() {
+        while (at < data.size() && (std::isspace(static_cast<unsigned char>(data[at])) || data[at] == ',')) ++at;
+    }
+    bool Number(double& value) {
+        SkipSeparators();
+        if (at >= data.size()) return false;
+        const std::string rest(data.substr(at, std::min<std::size_t>(64, data.size() - at)));
+        char* end = nullptr;
+        value = std::strtod(rest.c_str(), &end);
+        if (end == rest.c_str() || !std::isfinite(value)) return false;
+        at += static_cast<std::size_t>(end - rest.c_str());
+        return true;
+    }
+    bool Flag(bool& value) {
+        SkipSeparators();
+        if (at >= data.size() || (data[at] != '0' && data[at] != '1')) return false;
+        value = data[at++] == '1';
+        return true;
+    }
+    bool HasNumber() {
+        SkipSeparators();
+        return at < data.size() && (std::isdigit(static_cast<unsigned char>(data[at])) || data[at] == '-' ||
+                                    data[at] == '+' || data[at] == '.');
+    }
+
+    std::optional<std::string> Command(char command, std::vector<PathSegment>& out) {
+        const bool relative = std::islower(static_cast<unsigned char>(command));
+        const Point origin = relative ? pen : Point{};
+        double v[7];
+        auto read = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                if (!Number(v[i])) return false;
+            return true;
+        };
+        switch (std::toupper(static_cast<unsigned char>(command))) {
+            case 'M':
+                if (!read(2)) return Error("M needs two numbers");
+                pen = {origin.x + v[0], origin.y + v[1]};
+                start = pen;
+                out.push_back({PathSegment::Kind::MoveTo, pen, {}, {}});
+                lastControl = pen;
+                return std::nullopt;
+            case 'L':
+                if (!read(2)) return Error("L needs two numbers");
+                return Line({origin.x + v[0], origin.y + v[1]}, out);
+            case 'H':
+                if (!read(1)) return Error("H needs a number");
+                return Line({(relative ? pen.x : 0) + v[0], pen.y}, out);
+            case 'V':
+                if (!read(1)) return Error("V needs a number");
+                return Line({pen.x, (relative ? pen.y : 0) + v[0]}, out);
+            case 'C':
+                if (!read(6)) return Error("C needs six numbers");
+                return Cubic({origin.x + v[0], origin.y + v[1]}, {origin.x + v[2], origin.y + v[3]},
+                             {origin.x + v[4], origin.y + v[5]}, out);
+            case 'S': {
+                if (!read(4)) return Error("S needs four numbers");
+                const Point c1{2 * pen.x - lastControl.x, 2 * pen.y - lastControl.y};
+                return Cubic(c1, {origin.x + v[0], origin.y + v[1]}, {origin.x + v[2], origin.y + v[3]}, out);
+            }
+            case 'Q':
+                if (!read(4)) return Error("Q needs four numbers");
+                return Quad({origin.x + v[0], origin.y + v[1]}, {origin.x + v[2], origin.y + v[3]}, out);
+            case 'T': {
+                if (!read(2)) return Error("T needs two numbers");
+                const Point c{2 * pen.x - lastQuad.x, 2 * pen.y - lastQuad.y};
+                return Quad(c, {origin.x + v[0], origin.y + v[1]}, out);
+            }
+            case 'A': {
+                bool large = false, sweep = false;
+                if (!Number(v[0]) || !Number(v[1]) || !Number(v[2]) || !Flag(large) || !Flag(sweep) || !Number(v[3]) ||
+                    !Number(v[4]))
+                    return Error("A needs rx ry angle large-arc sweep x y");
+                return Arc(v[0], v[1], v[2], large, sweep, {origin.x + v[3], origin.y + v[4]}, out);
+            }
+            case 'Z':
+                out.push_back({PathSegment::Kind::Close, start, {}, {}});
+                pen = start;
+                lastControl = lastQuad = pen;
+                return std::nullopt;
+            default: return Error(std::string("unknown command '") + command + "'");
+        }
+    }
+
+    std::optional<std::string> Line(Point p, std::vector<PathSegment>& out) {
+        pen = p;
+        out.push_back({PathSegment::Kind::LineTo, p, {}, {}});
+        lastControl = lastQuad = p;
+        return std::nullopt;
+    }
+    std::optional<std::string> Cubic(Point c1, Point c2, Point p, std::vector<PathSegment>& out) {
+        out.push_back({PathSegment::Kind::CubicTo, p, c1, c2});
+        pen = p;
+        lastControl = c2;
+        lastQuad = p;
+        return std::nullopt;
+    }
+    std::optional<std::string> Quad(Point c, Point p, std::vector<PathSegment>& out) {
+        const Point c1{pen.x + 2.0 / 3.0 * (c.x - pen.x), pen.y + 2.0 / 3.0 * (c.y - pen.y)};
+        const Point c2{p.x + 2.0 / 3.0 * (c.x - p.x), p.y + 2.0 / 3.0 * (c.y - p.y)};
+        Cubic(c1, c2, p, out);
+        lastQuad = c;
+        return std::nullopt;
+    }
+    // Endpoint arc to centre form, then up to four cubic pieces.
+    std::optional<std::string> Arc(double rx, double ry, double angle, bool large, bool sweep, Point p,
+                                   std::vector<PathSegment>& out) {
+        rx = std::abs(rx);
+        ry = std::abs(ry);
+        if (rx == 0 || ry == 0 || (p.x == pen.x && p.y == pen.y)) return Line(p, out);
+        const double phi = angle * kPi / 180, cp = std::cos(phi), sp = std::sin(phi);
+        const double dx = (pen.x - p.x) / 2, dy = (pen.y - p.y) / 2;
+        const double x1 = cp * dx + sp * dy, y1 = -sp * dx + cp * dy;
+        double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
+        if (lambda > 1) rx *= std::sqrt(lambda), ry *= std::sqrt(lambda);
+        const double num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+        const double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+        double coef = den > 0 ? std::sqrt(std::max(0.0, num / den)) : 0;
+        if (large == sweep) coef = -coef;
+        const double cx1 = coef * rx * y1 / ry, cy1 = -coef * ry * x1 / rx;
+        const double cx = cp * cx1 - sp * cy1 + (pen.x + p.x) / 2, cy = sp * cx1 + cp * cy1 + (pen.y + p.y) / 2;
+        auto angleOf = [](double ux, double uy, double vx, double vy) {
+            return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+        };
+        const double theta = angleOf(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
+        double delta = angleOf((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
+        if (!sweep && delta > 0) delta -= 2 * kPi;
+        if (sweep && delta < 0) delta += 2 * kPi;
+        const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(delta) / (kPi / 2))));
+        const double step = delta / pieces, k = 4.0 / 3.0 * std::tan(step / 4);
+        auto at = [&](double t) {
+            return Point{cx + rx * std::cos(t) * cp - ry * std::sin(t) * sp, cy + rx * std::cos(t) * sp + ry * std::sin(t) * cp};
+        };
+        auto derivative = [&](double t) {
+            return Point{-rx * std::sin(t) * cp - ry * std::cos(t) * sp, -rx * std::sin(t) * sp + ry * std::cos(t) * cp};
+        };
+        double t = theta;
+        for (int i = 0; i < pieces; ++i, t += step) {
+            const Point a = at(t), b = at(t + step), da = derivative(t), db = derivative(t + step);
+            Cubic({a.x + k * da.x, a.y + k * da.y}, {b.x - k * db.x, b.y - k * db.y}, b, out);
+        }
+        pen = p;
+        return std::nullopt;
+    }
+
+    std::string_view data;
+    std::size_t at = 0;
+    Point pen, start, lastControl, lastQuad;
+};
+}  // namespace
+
+std::optional<std::string> Shape::DrawSvgPath(std::string_view data) {
+    std::vector<PathSegment> segments;
+    SvgPathReader reader(data);
+    if (auto error = reader.Read(segments)) return error;
+    if (segments.empty()) return std::nullopt;
+    Changed();
+    StartPath();
+    auto& target = paths.back().segments;
+    target.insert(target.end(), segments.begin(), segments.end());
+    pen = segments.back().p;
+    cachedBounds.reset();
+    return std::nullopt;
+}
+
+Rect Shape::ContentBounds() const {
+    if (cachedBounds) return *cachedBounds;
+    Rect bounds;
+    for (const VectorPath& path : paths) {
+        if (!path.fill && !path.line) continue;
+        bool any = false;
+        double left = 0, top = 0, right = 0, bottom = 0;
+        auto add = [&](Point p) {
+            if (!any) {
+                left = right = p.x, top = bottom = p.y, any = true;
+                return;
+            }
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        };
+        for (const PathSegment& s : path.segments) {
+            if (s.kind == PathSegment::Kind::Close) continue;
+            add(s.p);
+            if (s.kind == PathSegment::Kind::CubicTo) add(s.c1), add(s.c2);
+        }
+        if (!any) continue;
+        // A single point drawn with a round pen still covers its cap.
+        const double half = path.line ? path.line->thickness / 2 : 0;
+        Rect r = Rect::FromEdges(left - half, top - half, right + half, bottom + half);
+        if (r.width <= 0 || r.height <= 0) continue;
+        bounds = bounds.United(r);
+    }
+    cachedBounds = bounds;
+    return bounds;
+}
+
+bool Shape::HitsContent(Point local) const {
+    if (!ContentBounds().Contains(local)) return false;
+    cairo_t* cr = ScratchContext();
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+        const VectorPath& path = *it;
+        if (!path.fill && !path.line) continue;
+        cairo_new_path(cr);
+        AppendCairoPath(cr, path);
+        bool hit = false;
+        if (path.fill) {
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            hit = cairo_in_fill(cr, local.x, local.y);
+        }
+        if (!hit && path.line) {
+            ApplyLine(cr, *path.line);
+            hit = cairo_in_stroke(cr, local.x, local.y);
+        }
+        cairo_new_path(cr);
+        if (hit) return true;
+    }
+    return false;
+}
+
+void Shape::PaintContent(cairo_t* cr) const {
+    for (const VectorPath& path : paths) {
+        if (!path.fill && !path.line) continue;
+        cairo_new_path(cr);
+        AppendCairoPath(cr, path);
+        if (path.fill) {
+            SetSourceColor(cr, path.fill->color, path.fill->alpha);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            if (path.line)
+                cairo_fill_preserve(cr);
+            else
+                cairo_fill(cr);
+        }
+        if (path.line) {
+            ApplyLine(cr, *path.line);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+    }
+}
+
+}  // namespace platform

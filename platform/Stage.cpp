@@ -1,0 +1,384 @@
+#include "platform/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Debug.h"
+
+namespace platform {
+namespace {
+std::vector<Stage*>& Stages() {
+    static std::vector<Stage*> stages;
+    return stages;
+}
+
+bool IsOnStage(const DisplayObject& object, const Stage& stage) { return object.GetStage() == &stage; }
+
+// Extra margin around an object's bounds: anti-aliasing and glow.
+double PaintMargin(const DisplayObject& object) {
+    double margin = 2;
+    for (const DisplayObject* node = &object; node; node = node->Parent())
+        for (const GlowFilter& glow : node->Filters()) margin += std::max(glow.blurX, glow.blurY) * 1.5 + 2;
+    return margin;
+}
+}  // namespace
+
+Stage::Stage(double width, double height, double frameRate)
+    : root(std::make_unique<Clip>()), width(width), height(height), frameRate(frameRate > 0 ? frameRate : 24),
+      audio(std::make_unique<Audio>(std::make_unique<RecordingAudio>())) {
+    root->SetName("root");
+    nextTick = FrameInterval();
+    Stages().push_back(this);
+    Clip::SetSoundStarter([](Clip& clip, const std::string& path) {
+        if (Stage* stage = clip.GetStage()) stage->GetAudio().Play(path, clip.Scope());
+    });
+}
+
+Stage::~Stage() {
+    {
+        DeletionGuard guard;
+        root.reset();
+    }
+    std::erase(Stages(), this);
+}
+
+Stage* Stage::Current() { return Stages().empty() ? nullptr : Stages().back(); }
+
+Stage* Stage::StageOfRoot(const DisplayObject* rootObject) {
+    for (Stage* stage : Stages())
+        if (stage->root.get() == rootObject) return stage;
+    return nullptr;
+}
+
+void Stage::SetSize(double w, double h) {
+    width = w;
+    height = h;
+    InvalidateAll();
+}
+
+void Stage::SetFrameRate(double fps) {
+    if (!(fps > 0) || !std::isfinite(fps)) return;
+    frameRate = fps;
+    nextTick = now + FrameInterval();
+}
+
+void Stage::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+    audio = std::make_unique<Audio>(std::move(backend));
+}
+
+void Stage::RequestFullScreen(bool on) {
+    fullScreen = on;
+    if (fullScreenHandler) fullScreenHandler(on);
+}
+
+// --- Pointer routing ---
+
+DisplayObject* Stage::FindTarget(DisplayObject& object, const Matrix& toStage, Point p) {
+    auto inverse = toStage.Inverted();
+    if (!inverse) return nullptr;
+    const Point local = inverse->Apply(p);
+    const auto* children = object.ChildList();
+    if (!children) return object.IsInteractive() && object.PointerEnabled() && object.HitsContent(local) ? &object : nullptr;
+    if (!object.ChildrenPointerEnabled()) {
+        // The clip takes the hits on its children itself.
+        if (!object.PointerEnabled()) return nullptr;
+        return object.HitTestShape(p) && object.IsShown() ? &object : nullptr;
+    }
+    for (auto it = children->rbegin(); it != children->rend(); ++it) {
+        DisplayObject& child = **it;
+        if (!child.Visible()) continue;
+        const Matrix childToStage = toStage * child.GetMatrix();
+        if (child.IsInteractive()) {
+            if (DisplayObject* target = FindTarget(child, childToStage, p)) return target;
+            continue;
+        }
+        // A drawing: its hits belong to the clip that holds it.
+        if (object.PointerEnabled()) {
+            auto childInverse = childToStage.Inverted();
+            if (childInverse && child.HitsContent(childInverse->Apply(p))) return &object;
+        }
+    }
+    if (object.PointerEnabled() && object.HitsContent(local)) return &object;
+    return nullptr;
+}
+
+DisplayObject& Stage::PointerTargetAt(Point p) {
+    DisplayObject* target = FindTarget(*root, root->GetMatrix(), p);
+    return target ? *target : *root;
+}
+
+namespace {
+DisplayObject* TopmostDrawn(DisplayObject& object, const Matrix& toStage, Point p, const DisplayObject* exclude) {
+    if (&object == exclude || !object.Visible()) return nullptr;
+    if (const auto* children = object.ChildList()) {
+        for (auto it = children->rbegin(); it != children->rend(); ++it) {
+            if (DisplayObject* hit = TopmostDrawn(**it, toStage * (*it)->GetMatrix(), p, exclude)) return hit;
+        }
+    }
+    auto inverse = toStage.Inverted();
+    if (inverse && object.HitsContent(inverse->Apply(p))) return &object;
+    return nullptr;
+}
+}  // namespace
+
+DisplayObject* Stage::TopmostDrawnAt(Point p, const DisplayObject* exclude) {
+    return TopmostDrawn(*root, root->GetMatrix(), p, exclude);
+}
+
+void Stage::UpdateHover(DisplayObject* target) {
+    std::vector<Ref<DisplayObject>> chain;
+    for (DisplayObject* node = target; node; node = node->Parent()) chain.emplace_back(node);
+    auto contains = [](const std::vector<Ref<DisplayObject>>& list, DisplayObject* object) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.Get() == object; });
+    };
+    std::vector<Ref<DisplayObject>> left, entered;
+    for (auto& ref : hoverChain)
+        if (ref && !contains(chain, ref.Get())) left.push_back(ref);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (!contains(hoverChain, it->Get())) entered.push_back(*it);
+    hoverChain = chain;
+    for (auto& ref : left)
+        if (DisplayObject* object = ref.Get()) {
+            PointerEvent event(EventType::Leave, pointer, Bubbles::No);
+            object->Dispatch(event);
+        }
+    for (auto& ref : entered)
+        if (DisplayObject* object = ref.Get()) {
+            PointerEvent event(EventType::Enter, pointer, Bubbles::No);
+            object->Dispatch(event);
+        }
+}
+
+void Stage::PointerDown(Point p) {
+    DeletionGuard guard;
+    pointer = p;
+    pointerDown = true;
+    MoveDragged();
+    DisplayObject& target = PointerTargetAt(p);
+    Ref<DisplayObject> targetRef(&target);
+    UpdateHover(&target);
+    pressTarget = targetRef;
+    if (DisplayObject* t = targetRef.Get()) {
+        PointerEvent event(EventType::Press, p, Bubbles::Yes);
+        t->Dispatch(event);
+    }
+}
+
+void Stage::PointerMove(Point p) {
+    DeletionGuard guard;
+    pointer = p;
+    MoveDragged();
+    DisplayObject& target = PointerTargetAt(p);
+    Ref<DisplayObject> targetRef(&target);
+    UpdateHover(&target);
+    if (DisplayObject* t = targetRef.Get()) {
+        PointerEvent event(EventType::Move, p, Bubbles::Yes);
+        t->Dispatch(event);
+    }
+}
+
+void Stage::PointerUp(Point p) {
+    DeletionGuard guard;
+    pointer = p;
+    pointerDown = false;
+    MoveDragged();
+    DisplayObject& target = PointerTargetAt(p);
+    Ref<DisplayObject> targetRef(&target);
+    UpdateHover(&target);
+    if (DisplayObject* t = targetRef.Get()) {
+        PointerEvent event(EventType::Release, p, Bubbles::Yes);
+        t->Dispatch(event);
+    }
+    DisplayObject* pressed = pressTarget.Get();
+    pressTarget = {};
+    if (DisplayObject* t = targetRef.Get(); t && t == pressed) {
+        PointerEvent event(EventType::Click, p, Bubbles::Yes);
+        t->Dispatch(event);
+    }
+}
+
+void Stage::PointerOut() {
+    DeletionGuard guard;
+    UpdateHover(nullptr);
+}
+
+// --- Dragging ---
+
+void Stage::StartDrag(DisplayObject& object, DragAnchor anchor, std::optional<Rect> bounds) {
+    DeletionGuard guard;
+    StopDrag();
+    dragged = Ref<DisplayObject>(&object);
+    const Point local = object.Parent() ? object.Parent()->StageToLocal(pointer) : pointer;
+    dragOffset = anchor == DragAnchor::Centre ? Point{} : Point{object.X() - local.x, object.Y() - local.y};
+    if (bounds) {
+        Rect r = *bounds;
+        if (r.width < 0) r.x += r.width, r.width = -r.width;
+        if (r.height < 0) r.y += r.height, r.height = -r.height;
+        dragBounds = r;
+    } else {
+        dragBounds.reset();
+    }
+    MoveDragged();
+}
+
+void Stage::MoveDragged() {
+    DisplayObject* object = dragged.Get();
+    if (!object) return;
+    const Point local = object->Parent() ? object->Parent()->StageToLocal(pointer) : pointer;
+    Point target{local.x + dragOffset.x, local.y + dragOffset.y};
+    if (dragBounds) {
+        target.x = std::clamp(target.x, dragBounds->Left(), dragBounds->Right());
+        target.y = std::clamp(target.y, dragBounds->Top(), dragBounds->Bottom());
+    }
+    if (target.x != object->X() || target.y != object->Y()) object->SetPosition(target);
+    UpdateDropTarget();
+}
+
+void Stage::UpdateDropTarget() {
+    DisplayObject* object = dragged.Get();
+    if (!object) return;
+    dropTarget = Ref<DisplayObject>(TopmostDrawnAt(pointer, object));
+}
+
+void Stage::StopDrag() {
+    if (!dragged) return;
+    UpdateDropTarget();
+    dragged = {};
+    dragBounds.reset();
+}
+
+// --- Time ---
+
+TimerId Stage::SetTimeout(double ms, std::function<void()> action) {
+    const TimerId id = nextTimerId++;
+    timers.push_back({id, now + std::max(0.0, ms), std::move(action), false, {}, nullptr});
+    return id;
+}
+
+TimerId Stage::SetTimeout(double ms, DisplayObject& owner, std::function<void()> action) {
+    const TimerId id = nextTimerId++;
+    timers.push_back({id, now + std::max(0.0, ms), std::move(action), true, Ref<DisplayObject>(&owner), owner.Scope()});
+    return id;
+}
+
+void Stage::CancelTimer(TimerId id) {
+    std::erase_if(timers, [id](const Timer& t) { return t.id == id; });
+}
+
+int Stage::PendingTimers() const {
+    int count = 0;
+    for (const Timer& t : timers)
+        if (!(t.owned && !t.owner) && !(t.scope && t.scope->unloaded)) ++count;
+    return count;
+}
+
+void Stage::Post(std::function<void()> notice, ScopePtr scope) {
+    notices.push_back({std::move(notice), std::move(scope)});
+}
+
+void Stage::RunDueTimers() {
+    // Only timers that were due when the tick began; a 0 ms timer set by one
+    // of them waits for the next tick.
+    std::vector<Timer> due;
+    for (auto it = timers.begin(); it != timers.end();) {
+        if (it->due <= now) {
+            due.push_back(std::move(*it));
+            it = timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    for (Timer& timer : due) {
+        if (timer.owned && (!timer.owner || timer.owner->IsInert())) continue;
+        if (timer.scope && timer.scope->unloaded) continue;
+        if (timer.action) timer.action();
+    }
+}
+
+void Stage::RunNotices() {
+    std::vector<Notice> batch;
+    batch.swap(notices);
+    for (Notice& notice : batch) {
+        if (notice.scope && notice.scope->unloaded) continue;
+        if (notice.action) notice.action();
+    }
+}
+
+template <class Visit>
+void Stage::ForEachOnStage(Visit&& visit) {
+    // Collected first: visiting may change the tree.
+    std::vector<Ref<DisplayObject>> order;
+    std::vector<DisplayObject*> pending{root.get()};
+    while (!pending.empty()) {
+        DisplayObject* node = pending.back();
+        pending.pop_back();
+        order.emplace_back(node);
+        if (const auto* children = node->ChildList())
+            for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
+    }
+    for (auto& ref : order) {
+        DisplayObject* node = ref.Get();
+        if (node && IsOnStage(*node, *this)) visit(*node);
+    }
+}
+
+void Stage::Tick() {
+    DeletionGuard guard;
+    now = std::max(now, nextTick);
+    nextTick = now + FrameInterval();
+    ++ticks;
+    // 1. timers, sound ends, queued notices
+    RunDueTimers();
+    audio->Poll();
+    RunNotices();
+    // 2. playheads
+    ForEachOnStage([](DisplayObject& node) {
+        if (auto* clip = dynamic_cast<Clip*>(&node)) clip->AdvancePlayhead();
+    });
+    // 3. frame actions
+    ForEachOnStage([](DisplayObject& node) {
+        if (auto* clip = dynamic_cast<Clip*>(&node); clip && clip->HasPendingActions()) clip->RunPendingActions();
+    });
+    // 4. the frame-tick event
+    ForEachOnStage([](DisplayObject& node) {
+        if (node.HasListener(EventType::FrameTick)) node.Dispatch(EventType::FrameTick);
+    });
+}
+
+void Stage::Advance(double ms) {
+    if (!(ms > 0) || !std::isfinite(ms)) return;
+    const double target = now + ms;
+    while (nextTick <= target + 1e-9) Tick();
+    now = std::max(now, target);
+}
+
+// --- Damage ---
+
+void Stage::NoteChanged(DisplayObject& object) {
+    if (object.paintedLastFrame) damage = damage.United(object.lastPaintedBounds);
+    if (object.damageQueued) return;
+    object.damageQueued = true;
+    changed.emplace_back(&object);
+}
+
+Rect Stage::TakeDamage() {
+    Rect result = damage;
+    for (auto& ref : changed) {
+        DisplayObject* object = ref.Get();
+        if (object) object->damageQueued = false;
+        if (!object || !IsOnStage(*object, *this) || !object->IsShown()) continue;
+        result = result.United(object->Bounds(nullptr).Inflated(PaintMargin(*object)));
+    }
+    if (!result.IsEmpty()) result = result.Inflated(1);
+    if (fullDamage) result = {0, 0, width, height};
+    damage = {};
+    changed.clear();
+    fullDamage = false;
+    const Rect stageRect{0, 0, width, height};
+    if (result.IsEmpty()) return {};
+    return Rect::FromEdges(std::max(result.Left(), stageRect.Left()), std::max(result.Top(), stageRect.Top()),
+                           std::min(result.Right(), stageRect.Right()), std::min(result.Bottom(), stageRect.Bottom()));
+}
+
+}  // namespace platform

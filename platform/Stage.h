@@ -1,0 +1,166 @@
+// The stage: owns the display tree, the clock, timers, queued notices, the
+// pointer and the drag, and the audio. The desktop program and the tests
+// drive the same calls: pointer down/move/up at stage coordinates, advance
+// the clock, run frame ticks, render.
+//
+// Order of work inside one frame tick (Tick), always the same:
+//   1. the clock moves to the tick's time; timers that are due run, earliest
+//      first (ties in the order they were set); then queued notices (load
+//      completions, sound ends) run in the order they were posted;
+//   2. playheads: every playing clip on the stage moves one frame, in tree
+//      order (parents before children, bottom child first); a clip made or
+//      given a timeline since the last tick stays on frame 1 this time;
+//   3. frame actions: every clip on the stage that reached a frame with
+//      actions (and every new clip, for frame 1) runs them, in tree order;
+//   4. the frame-tick event goes to every object on the stage that listens
+//      for it, in tree order;
+//   5. the front end renders if anything changed.
+// Nothing in a tick runs re-entrantly: a notice posted during a tick runs at
+// the next one.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Clip.h"
+
+namespace platform {
+
+enum class DragAnchor { KeepOffset, Centre };
+using TimerId = std::uint64_t;
+
+class Stage {
+public:
+    explicit Stage(double width = 1280, double height = 720, double frameRate = 24);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // The most recently made stage that still exists (the program has one).
+    static Stage* Current();
+    // The stage whose root clip this is, or null.
+    static Stage* StageOfRoot(const DisplayObject* root);
+
+    Clip& Root() { return *root; }
+    const Clip& Root() const { return *root; }
+    double Width() const { return width; }
+    double Height() const { return height; }
+    void SetSize(double w, double h);
+    double FrameRate() const { return frameRate; }
+    void SetFrameRate(double fps);
+
+    // --- Pointer input, in stage coordinates. ---
+    void PointerDown(Point p);
+    void PointerMove(Point p);
+    void PointerUp(Point p);
+    // The pointer left the window: leave notices for everything under it.
+    void PointerOut();
+    Point PointerPosition() const { return pointer; }
+    bool PointerIsDown() const { return pointerDown; }
+    // The object a press at the point would reach (the root clip when nothing else).
+    DisplayObject& PointerTargetAt(Point p);
+    // The innermost drawn object (shape, text, bitmap, stroke layer) under the
+    // point, topmost first, ignoring pointer flags; hidden objects and the
+    // excluded subtree are skipped. Null when nothing is drawn there.
+    DisplayObject* TopmostDrawnAt(Point p, const DisplayObject* exclude = nullptr);
+
+    // --- Dragging: at most one at a time; starting one ends the other. ---
+    // Bounds are in the parent's coordinates; the registration point stays in
+    // the rectangle (a negative size is taken as its absolute value).
+    void StartDrag(DisplayObject& object, DragAnchor anchor = DragAnchor::KeepOffset,
+                   std::optional<Rect> bounds = std::nullopt);
+    void StopDrag();
+    DisplayObject* Dragged() const { return dragged.Get(); }
+    // The drop target of the running drag, or of the drag that ended last.
+    DisplayObject* DropTarget() const { return dropTarget.Get(); }
+
+    // --- Time, in milliseconds. ---
+    double Now() const { return now; }
+    // Moves the clock and runs every frame tick that falls due on the way.
+    void Advance(double ms);
+    // One frame tick at the next tick time.
+    void Tick();
+    double FrameInterval() const { return 1000.0 / frameRate; }
+    // One-shot timers. With an owner, the timer is dropped when the owner is
+    // destroyed or its movie unloads.
+    TimerId SetTimeout(double ms, std::function<void()> action);
+    TimerId SetTimeout(double ms, DisplayObject& owner, std::function<void()> action);
+    void CancelTimer(TimerId id);
+    int PendingTimers() const;
+    // Runs at the next tick, in posting order. With a scope, it is dropped if
+    // that movie unloads first.
+    void Post(std::function<void()> notice, ScopePtr scope = nullptr);
+
+    Audio& GetAudio() { return *audio; }
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+
+    // --- Requests of the program to its front end. ---
+    void RequestFullScreen(bool on);
+    bool FullScreenRequested() const { return fullScreen; }
+    void RequestExit() { exitRequested = true; }
+    bool ExitRequested() const { return exitRequested; }
+    void SetFullScreenHandler(std::function<void(bool)> handler) { fullScreenHandler = std::move(handler); }
+
+    // --- Damage, for the renderer. ---
+    void NoteChanged(DisplayObject& object);
+    bool NeedsRedraw() const { return fullDamage || !damage.IsEmpty() || !changed.empty(); }
+    // The stage area to repaint since the last call (in stage coordinates),
+    // including where changed objects were and are; everything after
+    // InvalidateAll. Empty when nothing changed.
+    Rect TakeDamage();
+    void InvalidateAll() { fullDamage = true; }
+    long TickCount() const { return ticks; }
+
+private:
+    struct Timer {
+        TimerId id;
+        double due;
+        std::function<void()> action;
+        bool owned;
+        Ref<DisplayObject> owner;
+        ScopePtr scope;
+    };
+    struct Notice {
+        std::function<void()> action;
+        ScopePtr scope;
+    };
+    void RunDueTimers();
+    void RunNotices();
+    void UpdateHover(DisplayObject* target);
+    void MoveDragged();
+    void UpdateDropTarget();
+    DisplayObject* FindTarget(DisplayObject& object, const Matrix& parentToStage, Point p);
+    template <class Visit>
+    void ForEachOnStage(Visit&& visit);
+
+    std::unique_ptr<Clip> root;
+    double width, height, frameRate;
+    Point pointer;
+    bool pointerDown = false;
+    Ref<DisplayObject> pressTarget;
+    std::vector<Ref<DisplayObject>> hoverChain;
+    Ref<DisplayObject> dragged;
+    Point dragOffset;
+    std::optional<Rect> dragBounds;
+    Ref<DisplayObject> dropTarget;
+    double now = 0;
+    double nextTick = 0;
+    long ticks = 0;
+    TimerId nextTimerId = 1;
+    std::vector<Timer> timers;
+    std::vector<Notice> notices;
+    std::unique_ptr<Audio> audio;
+    bool fullScreen = false;
+    bool exitRequested = false;
+    std::function<void(bool)> fullScreenHandler;
+    Rect damage;
+    bool fullDamage = true;
+    std::vector<Ref<DisplayObject>> changed;
+    Stage* previousCurrent = nullptr;
+};
+
+}  // namespace platform
