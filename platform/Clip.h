@@ -93,6 +93,14 @@ public:
     bool HasPendingActions() const { return actionsPending; }
     void RunPendingActions();
 
+    // A fresh instance of the symbol this clip was built from, in its initial
+    // state (the movie builder sets the factory; clips made by code may too).
+    // Null when the clip has no symbol.
+    using Factory = std::function<Owner<Clip>()>;
+    void SetSymbolFactory(std::shared_ptr<const Factory> factory) { symbolFactory = std::move(factory); }
+    bool HasSymbol() const { return symbolFactory && *symbolFactory; }
+    Owner<Clip> MakeFreshInstance() const { return HasSymbol() ? (*symbolFactory)() : nullptr; }
+
     // For the movie builder: plays the sound a frame declares.
     using SoundStarter = std::function<void(Clip&, const std::string& path)>;
     static void SetSoundStarter(SoundStarter starter);
@@ -107,6 +115,7 @@ private:
 
     std::vector<Owner<DisplayObject>> children;
     std::shared_ptr<const Timeline> timeline;
+    std::shared_ptr<const Factory> symbolFactory;
     int currentFrame = 1;
     bool playing = false;
     bool actionsPending = false;
