@@ -1,7 +1,9 @@
 // The data model of a movie file, shared by the reader, the writer, the
 // movie builder and the asset-set generator. A movie is a library of
 // symbols; each symbol is a clip with frames, labels, frame actions and
-// layers of timeline children. A written movie reads back equal.
+// layers of timeline children. A written movie reads back equal. The file
+// format is described in docs/movie-format.md; MovieValidator says what a
+// movie must hold to be built.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -62,8 +64,10 @@ struct Child {
     std::variant<ShapeItem, TextItem, ImageItem, InstanceItem> content;
     int firstFrame = 1;
     int lastFrame = 0;  // 0: to the symbol's last frame
-    std::vector<Keyframe> keys;  // at least the one at firstFrame (added when missing)
-    nlohmann::json data;  // free data (e.g. "hint"), an object or null
+    // In frame order, inside the child's frames. The builder adds one at
+    // firstFrame when the first is later (a copy of it) or there is none.
+    std::vector<Keyframe> keys;
+    nlohmann::json data;  // free data (e.g. "hint") for this instance, an object or null
     friend bool operator==(const Child&, const Child&) = default;
 };
 
@@ -107,6 +111,7 @@ struct Movie {
     std::vector<Symbol> symbols;
     friend bool operator==(const Movie&, const Movie&) = default;
 
+    // Null when no symbol has the id.
     const Symbol* Find(const std::string& id) const;
 };
 

@@ -1,0 +1,3 @@
+#include "Pinwheel/Games/Drag_Free_CopyInHost2.h"
+
+// Everything lives in DragCopyTray; the constructor picks the tray and the landing place.

@@ -1,0 +1,45 @@
+// What the recipes write into: movies (stored at once through the movie
+// writer, rewritten only when their text changes) and sound requests
+// (narration texts and tone sounds, made together at the end by SoundMaker,
+// so a recipe never waits on a voice). Paths are relative to the output
+// folder, the application folder of the course.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/MovieDraft.h"
+#include "art/SoundMaker.h"
+
+namespace art {
+
+class AssetOutput {
+public:
+    explicit AssetOutput(std::string folder);
+
+    const std::string& Folder() const { return folder; }
+
+    // Checks the draft, writes it, and remembers it; a draft with problems is
+    // still written (so it can be looked at) but counts as a failure.
+    void WriteMovie(const std::string& path, const MovieDraft& movie);
+    // Narration: an MP3 of text in the offline voice.
+    void Speak(const std::string& path, std::string text);
+    // A little sound made from tones.
+    void Chime(const std::string& path, ToneSynth tones);
+
+    const std::vector<std::string>& Movies() const { return movies; }
+    const std::vector<SoundRequest>& Sounds() const { return sounds; }
+    // Recipe mistakes and write failures, one line each.
+    const std::vector<std::string>& Problems() const { return problems; }
+    int MoviesRewritten() const { return rewritten; }
+
+private:
+    void Remember(SoundRequest request);
+    std::string folder;
+    std::vector<std::string> movies;
+    std::vector<SoundRequest> sounds;
+    std::vector<std::string> problems;
+    int rewritten = 0;
+};
+
+}  // namespace art

@@ -1,0 +1,518 @@
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/Debug.h"
+#include "platform/Stage.h"
+
+namespace platform {
+namespace {
+constexpr std::uint32_t kStageColor = 0xFFFFFF;
+constexpr double kAntialiasMargin = 2;
+constexpr int kMaxOutputSide = 16384;
+
+// How far a glow can reach beyond what it surrounds, in stage units: three
+// box passes of half the blur each, plus anti-aliasing. The stage inflates
+// changed objects by the same amount.
+double GlowReach(const GlowFilter& glow) { return std::max(glow.blurX, glow.blurY) * 1.5 + 2; }
+
+class SavedState {
+public:
+    explicit SavedState(cairo_t* cr) : cr(cr) { cairo_save(cr); }
+    ~SavedState() { cairo_restore(cr); }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+private:
+    cairo_t* cr;
+};
+
+void SetMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+Matrix GetMatrix(cairo_t* cr) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    return {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+}
+
+void SetColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Rect r = Rect::FromEdges(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()),
+                                   std::min(a.Right(), b.Right()), std::min(a.Bottom(), b.Bottom()));
+    return r.IsEmpty() ? Rect{} : r;
+}
+
+// Whole output pixels that cover the rectangle.
+Rect RoundOut(const Rect& r) {
+    if (r.IsEmpty()) return {};
+    return Rect::FromEdges(std::floor(r.Left()), std::floor(r.Top()), std::ceil(r.Right()), std::ceil(r.Bottom()));
+}
+
+bool IsImageSurface(cairo_surface_t* surface) {
+    return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+           cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+// A colour transform that changes only alpha can be applied while compositing.
+bool OnlyAlpha(const ColorTransform& ct) {
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0 &&
+           ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
+// A solid tint is a mask of the group's alpha with one colour.
+bool PlainTint(const ColorTransform& ct) { return ct.IsSolidTint() && ct.alphaOffset == 0; }
+
+double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+// --- Pixel work on premultiplied ARGB32 rasters ---
+
+struct Raster {
+    cairo_surface_t* surface;
+    int width, height, stride;
+    unsigned char* data;
+
+    explicit Raster(cairo_surface_t* s)
+        : surface(s), width(cairo_image_surface_get_width(s)), height(cairo_image_surface_get_height(s)),
+          stride(cairo_image_surface_get_stride(s)), data(cairo_image_surface_get_data(s)) {}
+    std::uint32_t At(int x, int y) const {
+        std::uint32_t p;
+        std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof p);
+        return p;
+    }
+    void Set(int x, int y, std::uint32_t p) {
+        std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, &p, sizeof p);
+    }
+};
+
+std::uint32_t Pack(double a, double r, double g, double b) {  // premultiplied, 0..1
+    auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255)); };
+    return (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
+}
+
+// out = in * multiplier + offset per unpremultiplied channel, on drawn pixels only.
+void ApplyColorTransform(Raster& raster, const ColorTransform& ct) {
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            const std::uint32_t p = raster.At(x, y);
+            const double a = (p >> 24) & 0xFF;
+            if (a == 0) continue;
+            const double r = ((p >> 16) & 0xFF) * 255.0 / a, g = ((p >> 8) & 0xFF) * 255.0 / a,
+                         b = (p & 0xFF) * 255.0 / a;
+            const double na = std::clamp(a * ct.alphaMultiplier + ct.alphaOffset, 0.0, 255.0) / 255;
+            const double nr = std::clamp(r * ct.redMultiplier + ct.redOffset, 0.0, 255.0) / 255;
+            const double ng = std::clamp(g * ct.greenMultiplier + ct.greenOffset, 0.0, 255.0) / 255;
+            const double nb = std::clamp(b * ct.blueMultiplier + ct.blueOffset, 0.0, 255.0) / 255;
+            raster.Set(x, y, Pack(na, nr * na, ng * na, nb * na));
+        }
+    }
+}
+
+// One box pass along a line of `count` values `stride` apart; values beyond
+// the ends read as `outside`.
+void BoxLine(float* line, int count, int stride, int radius, float outside, std::vector<float>& scratch) {
+    scratch.resize(static_cast<std::size_t>(count));
+    auto at = [&](int i) { return i < 0 || i >= count ? outside : line[static_cast<std::ptrdiff_t>(i) * stride]; };
+    double sum = 0;
+    for (int i = -radius; i <= radius; ++i) sum += at(i);
+    const double norm = 1.0 / (2 * radius + 1);
+    for (int i = 0; i < count; ++i) {
+        scratch[static_cast<std::size_t>(i)] = static_cast<float>(sum * norm);
+        sum += at(i + radius + 1) - at(i - radius);
+    }
+    for (int i = 0; i < count; ++i) line[static_cast<std::ptrdiff_t>(i) * stride] = scratch[static_cast<std::size_t>(i)];
+}
+
+void BoxBlur(std::vector<float>& values, int width, int height, int radiusX, int radiusY, int passes, float outside) {
+    std::vector<float> scratch;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (radiusX > 0)
+            for (int y = 0; y < height; ++y)
+                BoxLine(values.data() + static_cast<std::ptrdiff_t>(y) * width, width, 1, radiusX, outside, scratch);
+        if (radiusY > 0)
+            for (int x = 0; x < width; ++x) BoxLine(values.data() + x, height, width, radiusY, outside, scratch);
+    }
+}
+
+// Outer glow: the blurred alpha of the drawing, in the glow colour, under
+// the drawing. Inner glow: the blurred alpha of the outside, inside the
+// drawing's edge. Knockout keeps the glow and drops the drawing.
+void ApplyGlow(Raster& raster, const GlowFilter& glow, double pixelScale) {
+    const int w = raster.width, h = raster.height;
+    std::vector<float> spread(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float a = static_cast<float>(raster.At(x, y) >> 24) / 255.0f;
+            spread[static_cast<std::size_t>(y) * w + x] = glow.inner ? 1 - a : a;
+        }
+    auto radius = [&](double blur) {
+        return std::isfinite(blur) ? static_cast<int>(std::lround(std::clamp(blur, 0.0, 255.0) * pixelScale / 2)) : 0;
+    };
+    BoxBlur(spread, w, h, radius(glow.blurX), radius(glow.blurY), std::clamp(glow.quality, 1, 3), glow.inner ? 1.0f : 0.0f);
+
+    const double strength = std::isfinite(glow.strength) ? std::max(glow.strength, 0.0) : 1;
+    const double glowAlpha = std::isfinite(glow.alpha) ? Clamp01(glow.alpha) : 1;
+    const double cr = ((glow.color >> 16) & 0xFF) / 255.0, cg = ((glow.color >> 8) & 0xFF) / 255.0,
+                 cb = (glow.color & 0xFF) / 255.0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = raster.At(x, y);
+            const double sa = ((p >> 24) & 0xFF) / 255.0, sr = ((p >> 16) & 0xFF) / 255.0,
+                         sg = ((p >> 8) & 0xFF) / 255.0, sb = (p & 0xFF) / 255.0;
+            const double g = std::min(1.0, spread[static_cast<std::size_t>(y) * w + x] * strength) * glowAlpha;
+            if (!glow.inner) {
+                const double under = g * (1 - sa);
+                if (glow.knockout)
+                    raster.Set(x, y, Pack(under, cr * under, cg * under, cb * under));
+                else
+                    raster.Set(x, y, Pack(sa + under, sr + cr * under, sg + cg * under, sb + cb * under));
+            } else {
+                const double inside = g * sa;
+                if (glow.knockout)
+                    raster.Set(x, y, Pack(inside, cr * inside, cg * inside, cb * inside));
+                else
+                    raster.Set(x, y, Pack(sa, cr * inside + sr * (1 - g), cg * inside + sg * (1 - g),
+                                          cb * inside + sb * (1 - g)));
+            }
+        }
+    }
+}
+
+// --- The tree walk ---
+
+enum class Record { No, Yes };
+
+struct PaintEntry {
+    DisplayObject* object;
+    Matrix toSpace;      // the object's coordinates to the painting space (stage)
+    Rect contentExtent;  // its own drawing, margins included, in the painting space
+    Rect extent;         // the whole subtree, margins included
+    std::size_t end;     // one past its last descendant in the list
+};
+
+// Paints a display tree in two passes: the first lists the shown objects in
+// paint order with where each one draws (and, when recording, notes where
+// objects moved since the last frame); the second paints the list, skipping
+// every subtree outside the clip rectangle.
+class TreePainter {
+public:
+    // `spaceToDevice` maps the painting space to output pixels.
+    TreePainter(const Matrix& spaceToDevice, Record record)
+        : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record) {}
+
+    void Measure(DisplayObject& top, const Matrix& parentToSpace) {
+        entries.clear();
+        moved = {};
+        if (top.Visible())
+            Add(top, parentToSpace, kAntialiasMargin);
+        else if (record == Record::Yes)
+            top.paintedLastFrame = false;
+    }
+    // Where objects were and are, for every object whose painted area changed.
+    const Rect& Moved() const { return moved; }
+
+    // Paints the listed tree into cr, inside `deviceClip` (output pixels).
+    void Paint(cairo_t* target, const Rect& deviceClip) {
+        if (entries.empty()) return;
+        cr = target;
+        clip = deviceClip;
+        PaintEntryAt(0);
+    }
+
+private:
+    std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
+        const Matrix toSpace = parentToSpace * object.GetMatrix();
+        double margin = inheritedMargin;
+        for (const GlowFilter& glow : object.Filters()) margin += GlowReach(glow);
+        const std::size_t index = entries.size();
+        const Rect raw = toSpace.ApplyBounds(object.ContentBounds());
+        const Rect content = raw.IsEmpty() ? Rect{} : raw.Inflated(margin);
+        entries.push_back({&object, toSpace, content, content, 0});
+        Rect extent = content;
+        if (const auto* children = object.ChildList()) {
+            for (const auto& child : *children) {
+                if (!child) continue;
+                if (!child->Visible()) {
+                    if (record == Record::Yes) child->paintedLastFrame = false;
+                    continue;
+                }
+                const std::size_t childIndex = Add(*child, toSpace, margin);
+                extent = extent.United(entries[childIndex].extent);
+            }
+        }
+        entries[index].extent = extent;
+        entries[index].end = entries.size();
+        if (record == Record::Yes) Remember(object, extent);
+        return index;
+    }
+
+    // Drawings (not containers, whose extent changes with any child) that
+    // now paint elsewhere add where they were and are: this catches moves
+    // that the stage's own damage does not see, such as a drawing moved by
+    // an ancestor's change, with the margins of the glows around it.
+    void Remember(DisplayObject& object, const Rect& extent) {
+        if (!object.ChildList() && (!object.paintedLastFrame || object.lastPaintedBounds != extent)) {
+            if (object.paintedLastFrame) moved = moved.United(object.lastPaintedBounds);
+            moved = moved.United(extent);
+        }
+        object.lastPaintedBounds = extent;
+        object.paintedLastFrame = true;
+    }
+
+    void PaintEntryAt(std::size_t index) {
+        const PaintEntry& entry = entries[index];
+        const DisplayObject& object = *entry.object;
+        if (object.Alpha() <= 0) return;
+        const Rect deviceExtent = base.ApplyBounds(entry.extent);
+        if (!deviceExtent.Intersects(clip)) return;
+
+        const ColorTransform& ct = object.GetColorTransform();
+        if (!object.Filters().empty() || !(OnlyAlpha(ct) || PlainTint(ct))) {
+            PaintOffscreen(index, deviceExtent);
+            return;
+        }
+        const double alpha = Clamp01(object.Alpha() * ct.alphaMultiplier);
+        const bool tinted = ct.IsSolidTint();
+        if (alpha >= 1 && !tinted) {
+            PaintSubtree(index);
+            return;
+        }
+        if (alpha <= 0) return;
+        // The group is made and composited in output pixels, so that it lines
+        // up with the target whatever the objects' own matrices are.
+        SavedState state(cr);
+        cairo_identity_matrix(cr);
+        cairo_push_group(cr);
+        PaintSubtree(index);
+        cairo_pattern_t* group = cairo_pop_group(cr);
+        if (tinted) {
+            SetColor(cr, ct.Color(), alpha);
+            cairo_mask(cr, group);
+        } else {
+            cairo_set_source(cr, group);
+            cairo_paint_with_alpha(cr, alpha);
+        }
+        cairo_pattern_destroy(group);
+    }
+
+    void PaintSubtree(std::size_t index) {
+        const PaintEntry& entry = entries[index];
+        if (!entry.contentExtent.IsEmpty() && base.ApplyBounds(entry.contentExtent).Intersects(clip)) {
+            SavedState state(cr);
+            SetMatrix(cr, base * entry.toSpace);
+            entry.object->PaintContent(cr);
+        }
+        for (std::size_t child = index + 1; child < entry.end; child = entries[child].end) PaintEntryAt(child);
+    }
+
+    // Filters and general colour transforms work on the pixels of the
+    // subtree: it is painted into a raster of its own, wide enough around
+    // the clip that a blur reads true pixels up to the clip's edge.
+    void PaintOffscreen(std::size_t index, const Rect& deviceExtent) {
+        const DisplayObject& object = *entries[index].object;
+        double reach = 0;
+        for (const GlowFilter& glow : object.Filters()) reach += GlowReach(glow) * pixelScale;
+        const Rect area = RoundOut(Intersection(deviceExtent, clip.Inflated(reach)));
+        if (area.IsEmpty()) return;
+        cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
+                                                            static_cast<int>(area.height));
+        if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
+            Debug("renderer: no memory for the effects layer of " + object.Name() + "; drawn without effects");
+            cairo_surface_destroy(layer);
+            PaintSubtree(index);
+            return;
+        }
+        cairo_surface_set_device_offset(layer, -area.x, -area.y);
+        cairo_t* outer = cr;
+        const Rect outerClip = clip;
+        cr = cairo_create(layer);
+        clip = area;
+        PaintSubtree(index);
+        cairo_destroy(cr);
+        cr = outer;
+        clip = outerClip;
+
+        cairo_surface_flush(layer);
+        Raster raster(layer);
+        const ColorTransform& ct = object.GetColorTransform();
+        if (!ct.IsIdentity()) ApplyColorTransform(raster, ct);
+        for (const GlowFilter& glow : object.Filters()) ApplyGlow(raster, glow, pixelScale);
+        cairo_surface_mark_dirty(layer);
+        cairo_surface_set_device_offset(layer, 0, 0);
+
+        SavedState state(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, layer, area.x, area.y);
+        cairo_paint_with_alpha(cr, object.Alpha());
+        cairo_surface_destroy(layer);
+    }
+
+    Matrix base;
+    double pixelScale;
+    Record record;
+    std::vector<PaintEntry> entries;
+    Rect moved;
+    cairo_t* cr = nullptr;
+    Rect clip;
+};
+
+// The black bars and the stage's own colour inside `deviceClip`, then the tree.
+void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
+                const Rect& deviceClip) {
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    const Rect stageArea = fit.ApplyBounds({0, 0, stage.Width(), stage.Height()});
+    SetColor(cr, kStageColor, 1);
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_fill(cr);
+    // Nothing outside the stage shows: the bars stay black.
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_clip(cr);
+    painter.Paint(cr, Intersection(deviceClip, RoundOut(stageArea)));
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+        Debug(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+// Marks which stage, at which size, a target's picture shows. Kept on the
+// surface itself, so a new surface that happens to reuse an old address
+// never passes for the old picture.
+struct PictureNote {
+    const Stage* stage;
+    double stageWidth, stageHeight;
+};
+const cairo_user_data_key_t kPictureKey{};
+
+void NotePicture(cairo_surface_t* target, const Stage& stage) {
+    auto* note = new PictureNote{&stage, stage.Width(), stage.Height()};
+    if (cairo_surface_set_user_data(target, &kPictureKey, note, [](void* p) { delete static_cast<PictureNote*>(p); }) !=
+        CAIRO_STATUS_SUCCESS)
+        delete note;
+}
+
+bool ShowsPictureOf(cairo_surface_t* target, const Stage& stage) {
+    const auto* note = static_cast<const PictureNote*>(cairo_surface_get_user_data(target, &kPictureKey));
+    return note && note->stage == &stage && note->stageWidth == stage.Width() && note->stageHeight == stage.Height();
+}
+
+bool UsableTarget(cairo_surface_t* target) {
+    if (!IsImageSurface(target)) {
+        Debug("renderer: the target is not a usable image surface; nothing drawn");
+        return false;
+    }
+    return cairo_image_surface_get_width(target) > 0 && cairo_image_surface_get_height(target) > 0;
+}
+}  // namespace
+
+Renderer::~Renderer() = default;
+
+Matrix Renderer::Fit(double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
+    if (!(stageWidth > 0) || !(stageHeight > 0) || outputWidth <= 0 || outputHeight <= 0) return {};
+    const double scale = std::min(outputWidth / stageWidth, outputHeight / stageHeight);
+    // Whole-pixel offsets keep the stage's edges sharp.
+    const double left = std::floor((outputWidth - stageWidth * scale) / 2);
+    const double top = std::floor((outputHeight - stageHeight * scale) / 2);
+    return {scale, 0, 0, scale, left, top};
+}
+
+Point Renderer::OutputToStage(Point output, double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
+    const auto inverse = Fit(stageWidth, stageHeight, outputWidth, outputHeight).Inverted();
+    return inverse ? inverse->Apply(output) : output;
+}
+
+Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
+    if (!UsableTarget(target)) return {};
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    const bool keptPicture =
+        target == lastTarget && width == lastWidth && height == lastHeight && ShowsPictureOf(target, stage);
+    if (keptPicture && !stage.NeedsRedraw()) return {};
+    if (!keptPicture) {
+        RenderAll(stage, target);
+        return {0, 0, static_cast<double>(width), static_cast<double>(height)};
+    }
+
+    const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
+    const Rect stageRect{0, 0, stage.Width(), stage.Height()};
+    Rect damage = stage.TakeDamage();
+    TreePainter painter(fit, Record::Yes);
+    painter.Measure(stage.Root(), Matrix{});
+    damage = Intersection(damage.United(painter.Moved()), stageRect);
+    if (damage.IsEmpty()) return {};
+    const Rect device =
+        Intersection(RoundOut(fit.ApplyBounds(damage)), {0, 0, static_cast<double>(width), static_cast<double>(height)});
+    if (device.IsEmpty()) return {};
+    PaintStage(painter, fit, stage, target, device);
+    return device;
+}
+
+void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
+    if (!UsableTarget(target)) return;
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    stage.TakeDamage();  // everything is repainted; what changed no longer matters
+    const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
+    TreePainter painter(fit, Record::Yes);
+    painter.Measure(stage.Root(), Matrix{});
+    PaintStage(painter, fit, stage, target, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+    NotePicture(target, stage);
+    lastTarget = target;
+    lastWidth = width;
+    lastHeight = height;
+}
+
+void Renderer::PaintObject(cairo_t* cr, const DisplayObject& object) {
+    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS || !object.Visible()) return;
+    double x1, y1, x2, y2;
+    {
+        SavedState state(cr);
+        cairo_identity_matrix(cr);
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    }
+    TreePainter painter(GetMatrix(cr), Record::No);
+    // Without recording the walk writes nothing into the objects.
+    painter.Measure(const_cast<DisplayObject&>(object), Matrix{});
+    SavedState state(cr);
+    painter.Paint(cr, Rect::FromEdges(x1, y1, x2, y2));
+}
+
+bool SaveStagePng(Stage& stage, const char* path, int width, int height) {
+    if (!path || width <= 0 || height <= 0 || width > kMaxOutputSide || height > kMaxOutputSide) {
+        Debug("stage picture: the size " + std::to_string(width) + " x " + std::to_string(height) + " is not usable");
+        return false;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        Debug("stage picture: no memory for a " + std::to_string(width) + " x " + std::to_string(height) + " picture");
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    // Painted without touching the stage's damage, so that the front end's
+    // own renderer still repaints everything that changed.
+    const Matrix fit = Renderer::Fit(stage.Width(), stage.Height(), width, height);
+    TreePainter painter(fit, Record::No);
+    painter.Measure(stage.Root(), Matrix{});
+    PaintStage(painter, fit, stage, surface, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Debug(std::string("stage picture ") + path + ": cannot write the PNG: " + cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

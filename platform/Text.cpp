@@ -1,0 +1,172 @@
+#include "platform/Text.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "platform/Debug.h"
+
+namespace platform {
+namespace {
+// Every family falls back to the reading font and then to a font that is
+// always installed, so a movie naming a missing font still shows its text.
+constexpr const char* kFallbackFamilies = "Andika,DejaVu Sans";
+constexpr double kDefaultSize = 24;
+
+// Outlines are taken once on this scratch context and reused under any
+// transform; the context is identity so that the outline is in local units.
+cairo_t* OutlineContext() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(surface);
+    return cr;
+}
+
+// Layout independent of the transform it is drawn under: without hinting
+// the glyph advances are the same at every scale and turn, so the cached
+// outline and the bounds stay valid.
+PangoContext* NewPangoContext() {
+    PangoFontMap* fontMap = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(fontMap);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
+}
+
+PangoAlignment ToPango(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center: return PANGO_ALIGN_CENTER;
+        case TextAlign::Right: return PANGO_ALIGN_RIGHT;
+        case TextAlign::Left: break;
+    }
+    return PANGO_ALIGN_LEFT;
+}
+
+double UsableSize(double size) {
+    if (!std::isfinite(size) || size <= 0) return kDefaultSize;
+    return std::min(size, 2000.0);
+}
+
+// Pango refuses invalid UTF-8 as a whole; keep the valid parts instead.
+std::string ValidUtf8(const std::string& text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+    Debug("text: invalid UTF-8 in \"" + text + "\"; invalid bytes are shown as replacement characters");
+    gchar* fixed = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string result(fixed);
+    g_free(fixed);
+    return result;
+}
+}  // namespace
+
+struct Text::Layout {
+    PangoLayout* pango = nullptr;
+    cairo_path_t* outline = nullptr;
+    Rect logical;  // in local units
+
+    Layout() = default;
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+    ~Layout() {
+        if (outline) cairo_path_destroy(outline);
+        if (pango) g_object_unref(pango);
+    }
+};
+
+Text::Text(std::string text, TextStyle style, double width)
+    : text(std::move(text)), style(std::move(style)), boxWidth(std::isfinite(width) && width > 0 ? width : 0) {}
+
+Text::~Text() = default;
+
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    Changed();
+    text = std::move(value);
+    layout.reset();
+}
+
+void Text::SetStyle(const TextStyle& value) {
+    if (value == style) return;
+    Changed();
+    style = value;
+    layout.reset();
+}
+
+void Text::SetBoxWidth(double width) {
+    const double usable = std::isfinite(width) && width > 0 ? width : 0;
+    if (usable == boxWidth) return;
+    Changed();
+    boxWidth = usable;
+    layout.reset();
+}
+
+const Text::Layout& Text::GetLayout() const {
+    if (layout) return *layout;
+    auto made = std::make_unique<Layout>();
+    PangoContext* context = NewPangoContext();
+    made->pango = pango_layout_new(context);
+    g_object_unref(context);
+
+    PangoFontDescription* font = pango_font_description_new();
+    const std::string families = style.font.empty() ? kFallbackFamilies : style.font + "," + kFallbackFamilies;
+    pango_font_description_set_family(font, families.c_str());
+    pango_font_description_set_absolute_size(font, UsableSize(style.size) * PANGO_SCALE);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(made->pango, font);
+    pango_font_description_free(font);
+
+    if (boxWidth > 0) {
+        pango_layout_set_width(made->pango, static_cast<int>(std::lround(boxWidth * PANGO_SCALE)));
+        pango_layout_set_wrap(made->pango, PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_alignment(made->pango, ToPango(style.align));
+    const std::string shown = ValidUtf8(text);
+    pango_layout_set_text(made->pango, shown.data(), static_cast<int>(shown.size()));
+
+    PangoRectangle logical;
+    pango_layout_get_extents(made->pango, nullptr, &logical);
+    made->logical = {static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(logical.y) / PANGO_SCALE,
+                     static_cast<double>(logical.width) / PANGO_SCALE, static_cast<double>(logical.height) / PANGO_SCALE};
+
+    cairo_t* cr = OutlineContext();
+    cairo_new_path(cr);
+    pango_cairo_layout_path(cr, made->pango);
+    made->outline = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    if (made->outline->status != CAIRO_STATUS_SUCCESS) {
+        Debug(std::string("text: cannot take the outline of \"") + text + "\": " +
+              cairo_status_to_string(made->outline->status));
+        cairo_path_destroy(made->outline);
+        made->outline = nullptr;
+    }
+    layout = std::move(made);
+    return *layout;
+}
+
+Rect Text::ContentBounds() const {
+    const Rect logical = GetLayout().logical;
+    // A fixed box is as wide as it was made, whatever the text; the lines
+    // align inside it.
+    if (boxWidth > 0) return {0, logical.y, boxWidth, logical.height};
+    return logical;
+}
+
+bool Text::HitsContent(Point local) const {
+    const Rect box = ContentBounds();
+    return !box.IsEmpty() && box.Contains(local);
+}
+
+void Text::PaintContent(cairo_t* cr) const {
+    const Layout& shown = GetLayout();
+    if (!shown.outline || shown.outline->num_data == 0) return;
+    cairo_new_path(cr);
+    cairo_append_path(cr, shown.outline);
+    cairo_set_source_rgb(cr, ((style.color >> 16) & 0xFF) / 255.0, ((style.color >> 8) & 0xFF) / 255.0,
+                         (style.color & 0xFF) / 255.0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+}
+
+}  // namespace platform

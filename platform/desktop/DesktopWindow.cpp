@@ -1,0 +1,169 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Debug.h"
+#include "platform/Stage.h"
+
+namespace platform {
+namespace {
+// After a stall (a slow load, a suspended machine) the missed ticks are
+// dropped instead of replayed in a burst; a short delay is caught up.
+constexpr double kMostLagMs = 250;
+constexpr int kMostTicksAtOnce = 6;
+}  // namespace
+
+DesktopWindow::DesktopWindow(Stage& stage) : stage(stage), pointer(stage) {}
+
+DesktopWindow::~DesktopWindow() {
+    stage.SetFullScreenHandler(nullptr);
+    // The renderer goes before its window, and both before SDL's video ends.
+    presenter.Close();
+    window.reset();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopWindow::Open(const std::string& title, std::string* error) {
+    // Touches are read as touches; SDL's made-up mouse events would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Clicking outside a full-screen window must not hide the course.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted = true;
+
+    // The stage's shape, as large as the stage or 90% of the usable screen.
+    int w = static_cast<int>(stage.Width()), h = static_cast<int>(stage.Height());
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double scale = std::min({1.0, 0.9 * usable.w / stage.Width(), 0.9 * usable.h / stage.Height()});
+        w = std::max(1, static_cast<int>(stage.Width() * scale));
+        h = std::max(1, static_cast<int>(stage.Height() * scale));
+    }
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        if (error) *error = std::string("the window does not open: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    if (!presenter.Open(window.get(), error)) return false;
+    stage.SetFullScreenHandler([this](bool on) { SetFullScreen(on); });
+    if (stage.FullScreenRequested()) SetFullScreen(true);
+    return true;
+}
+
+void DesktopWindow::SetFullScreen(bool on) {
+    if (!window) return;
+    if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Debug(std::string("window: cannot ") + (on ? "enter" : "leave") + " full screen: " + SDL_GetError());
+}
+
+bool DesktopWindow::IsFullScreen() const {
+    return window && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+WindowGeometry DesktopWindow::Geometry() const {
+    WindowGeometry g;
+    if (window) SDL_GetWindowSize(window.get(), &g.windowWidth, &g.windowHeight);
+    g.pixelWidth = presenter.Width();
+    g.pixelHeight = presenter.Height();
+    return g;
+}
+
+double DesktopWindow::RealNow() const {
+    const std::uint64_t counter = SDL_GetPerformanceCounter();
+    return static_cast<double>(counter - clockStart) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void DesktopWindow::Run() {
+    while (Step()) {
+    }
+}
+
+bool DesktopWindow::Step(int maxWaitMs) {
+    if (!window || closed || stage.ExitRequested()) return false;
+    if (!clockStarted) {
+        clockStarted = true;
+        clockStart = SDL_GetPerformanceCounter();
+        nextTickDue = stage.FrameInterval();
+        presenter.Present(stage);  // the first picture, before the first tick
+    }
+    const double wait = std::clamp(nextTickDue - RealNow(), 0.0, static_cast<double>(std::max(0, maxWaitMs)));
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait)))) {
+        Handle(event);
+        while (SDL_PollEvent(&event)) Handle(event);
+    }
+    RunDueTicks();
+    return !(closed || stage.ExitRequested());
+}
+
+void DesktopWindow::RunDueTicks() {
+    const double now = RealNow();
+    if (now < nextTickDue) return;
+    if (now - nextTickDue > kMostLagMs) nextTickDue = now;
+    for (int i = 0; i < kMostTicksAtOnce && now >= nextTickDue; ++i) {
+        // The interval is read each time: the main movie sets the rate once loaded.
+        const double interval = stage.FrameInterval();
+        stage.Advance(interval);
+        ++ticksRun;
+        nextTickDue += interval;
+        if (stage.ExitRequested()) return;
+    }
+    if (now >= nextTickDue) nextTickDue = now + stage.FrameInterval();
+    presenter.Present(stage);
+}
+
+void DesktopWindow::Handle(const SDL_Event& event) {
+    if (pointer.Handle(event, Geometry())) return;
+    switch (event.type) {
+        case SDL_QUIT:
+            closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            presenter.Resized();
+            presenter.Present(stage);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            presenter.Resized();
+            presenter.Present(stage);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            presenter.PresentAgain();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            stage.PointerOut();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closed = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::HandleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    if (event.keysym.sym == SDLK_F11) SetFullScreen(!IsFullScreen());
+    if (event.keysym.sym == SDLK_ESCAPE && IsFullScreen()) SetFullScreen(false);
+}
+
+}  // namespace platform

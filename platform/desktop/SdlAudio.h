@@ -1,0 +1,76 @@
+// The audio backend of the desktop program, on SDL2_mixer. Each sound is a
+// chunk (the whole MP3 decoded once, kept in a cache by path) played on a
+// channel of its own, so any number of sounds can overlap; more channels are
+// allocated when all are busy. SDL2_mixer reports a finished channel on its
+// audio thread: the report is recorded under a mutex and handed to the stage
+// by TakeFinished on the next frame tick.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+
+namespace platform {
+
+class SdlAudio : public AudioBackend {
+public:
+    // Relative paths are taken inside `folder` (the application folder);
+    // empty means the working directory. Decoded chunks that are not playing
+    // are dropped, oldest use first, once the cache holds more than
+    // cacheBytes of sound.
+    explicit SdlAudio(std::string folder = "", std::size_t cacheBytes = 32u << 20);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Whether the audio device opened; when it did not, every Start fails
+    // with the reason.
+    bool IsOpen() const { return open; }
+
+    Voice Start(const std::string& path, std::string* error) override;
+    void Stop(Voice voice) override;
+    std::vector<Voice> TakeFinished() override;
+
+    // For tests and measurements.
+    std::size_t CachedBytes() const { return cachedBytes; }
+    int CachedChunks() const { return static_cast<int>(cache.size()); }
+    int Channels() const;
+
+private:
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+    struct CachedChunk {
+        std::string path;
+        std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
+        int voicesPlaying = 0;
+    };
+    using CacheList = std::list<CachedChunk>;  // most recently used first
+    struct Playing {
+        int channel;
+        CacheList::iterator chunk;
+    };
+
+    std::string Resolve(const std::string& path) const;
+    CacheList::iterator FindOrLoad(const std::string& path, std::string* error);
+    int FreeChannel();
+    void Release(Voice voice);
+    void TrimCache();
+
+    std::string folder;
+    std::size_t cacheLimit;
+    bool open = false;
+    std::string openError;
+    CacheList cache;
+    std::size_t cachedBytes = 0;
+    std::map<Voice, Playing> voices;
+};
+
+}  // namespace platform

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "RenderFixture.h"
+#include "platform/Debug.h"
+#include "platform/Shape.h"
+#include "platform/StrokeLayer.h"
+#include "platform/Text.h"
+
+using namespace platform;
+using fixture::ColorNear;
+using fixture::Picture;
+
+namespace {
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kBlue = 0x0000FF;
+
+Shape& AddRect(Clip& parent, double x, double y, double w, double h, std::uint32_t color, double alpha = 1) {
+    auto shape = Make<Shape>();
+    shape->BeginFill(color, alpha);
+    shape->DrawRect(x, y, w, h);
+    shape->EndFill();
+    return parent.Add(std::move(shape));
+}
+
+// A fresh full repaint of the stage, to compare a kept picture with.
+void ExpectSameAsFullRepaint(Stage& stage, const Picture& kept, const std::string& what) {
+    Picture fresh(kept.Width(), kept.Height());
+    Renderer other;
+    other.RenderAll(stage, fresh.Surface());
+    EXPECT_EQ(fixture::DifferentPixels(kept, fresh), 0) << what;
+}
+}  // namespace
+
+TEST(Effects, SolidTintRecoloursEveryDrawnPixelAndKeepsItsAlpha) {
+    struct Case {
+        double fillAlpha;
+        std::uint32_t tint;
+        std::uint32_t expected;  // over the white stage
+    };
+    const Case cases[] = {
+        {1.0, 0x00FF00, 0x00FF00},
+        {0.5, 0x00FF00, 0x80FF80},
+        {1.0, 0x000000, 0x000000},
+        {0.25, 0x0000FF, 0xBFBFFF},
+    };
+    for (const Case& c : cases) {
+        Stage stage(200, 100);
+        Clip& patch = fixture::AddClip(stage.Root(), "patch", 10, 10);
+        AddRect(patch, 0, 0, 40, 40, kRed, c.fillAlpha);
+        AddRect(patch, 40, 0, 40, 40, kBlue, c.fillAlpha);  // children take the tint too
+        patch.SetTint(c.tint);
+        Picture picture(200, 100);
+        Renderer renderer;
+        renderer.Render(stage, picture.Surface());
+        EXPECT_TRUE(ColorNear(picture.Rgb(30, 30), c.expected)) << "alpha " << c.fillAlpha;
+        EXPECT_TRUE(ColorNear(picture.Rgb(70, 30), c.expected)) << "alpha " << c.fillAlpha;
+        EXPECT_EQ(picture.Rgb(120, 30), kWhite);
+        EXPECT_EQ(patch.GetColorTransform().Color(), c.tint);
+    }
+}
+
+TEST(Effects, AlphaFadesTheClipAsOneGroup) {
+    Stage stage(200, 100);
+    Clip& clip = fixture::AddClip(stage.Root(), "faded", 10, 10);
+    AddRect(clip, 0, 0, 60, 60, kRed);
+    AddRect(clip, 30, 0, 60, 60, kBlue);  // overlaps the red one from x = 30 to 60
+    clip.SetAlpha(0.5);
+    Picture picture(200, 100);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    // Faded as one picture: where blue covers red only blue shows, at half.
+    EXPECT_TRUE(ColorNear(picture.Rgb(20, 40), 0xFF8080));
+    EXPECT_TRUE(ColorNear(picture.Rgb(55, 40), 0x8080FF));
+    EXPECT_TRUE(ColorNear(picture.Rgb(85, 40), 0x8080FF));
+}
+
+TEST(Effects, GlowLightsTheEdgeOfTheShape) {
+    struct Case {
+        const char* name;
+        bool inner, knockout;
+        std::uint32_t centre;  // colour at the middle of the box
+        bool glowJustOutside, glowJustInside;
+    };
+    const Case cases[] = {
+        {"outer", false, false, kBlue, true, false},
+        {"outer knockout", false, true, kWhite, true, false},
+        {"inner", true, false, kBlue, false, true},
+    };
+    for (const Case& c : cases) {
+        Stage stage(200, 100);
+        Clip& piece = fixture::AddClip(stage.Root(), "piece", 80, 30);
+        AddRect(piece, 0, 0, 40, 40, kBlue);
+        GlowFilter glow;
+        glow.color = kRed;
+        glow.blurX = glow.blurY = 10;
+        glow.inner = c.inner;
+        glow.knockout = c.knockout;
+        piece.SetFilters({glow});
+        Picture picture(200, 100);
+        Renderer renderer;
+        renderer.Render(stage, picture.Surface());
+
+        auto reddish = [&](int x, int y) {
+            const std::uint32_t p = picture.Rgb(x, y);
+            return static_cast<int>((p >> 16) & 0xFF) > static_cast<int>((p >> 8) & 0xFF) + 60 &&
+                   static_cast<int>((p >> 16) & 0xFF) > 100;
+        };
+        EXPECT_TRUE(ColorNear(picture.Rgb(100, 50), c.centre)) << c.name;
+        EXPECT_EQ(reddish(77, 50), c.glowJustOutside) << c.name;
+        EXPECT_EQ(reddish(123, 50), c.glowJustOutside) << c.name;
+        EXPECT_EQ(reddish(100, 27), c.glowJustOutside) << c.name;
+        EXPECT_EQ(reddish(82, 50), c.glowJustInside) << c.name;
+        EXPECT_EQ(picture.Rgb(40, 50), kWhite) << c.name;  // far from the piece
+    }
+}
+
+TEST(Letterbox, TheStageIsScaledUniformlyCentredAndBarred) {
+    struct Case {
+        int width, height;
+        double scale, left, top;
+    };
+    const Case cases[] = {
+        {160, 100, 0.125, 0, 5},  // 16:10: bars above and below
+        {200, 90, 0.125, 20, 0},  // wider: bars left and right
+        {320, 180, 0.25, 0, 0},   // 16:9: no bars
+    };
+    for (const Case& c : cases) {
+        const Matrix fit = Renderer::Fit(1280, 720, c.width, c.height);
+        EXPECT_EQ(fit, (Matrix{c.scale, 0, 0, c.scale, c.left, c.top})) << c.width << "x" << c.height;
+        const Point centre = Renderer::OutputToStage({c.width / 2.0, c.height / 2.0}, 1280, 720, c.width, c.height);
+        EXPECT_NEAR(centre.x, 640, 1e-9);
+        EXPECT_NEAR(centre.y, 360, 1e-9);
+
+        Stage stage;
+        AddRect(stage.Root(), 0, 0, 1280, 720, kRed);
+        Picture picture(c.width, c.height);
+        picture.Fill(0x00FF00);
+        Renderer renderer;
+        const Rect repainted = renderer.Render(stage, picture.Surface());
+        EXPECT_EQ(repainted, (Rect{0, 0, double(c.width), double(c.height)}));
+        EXPECT_EQ(picture.Rgb(c.width / 2, c.height / 2), kRed);
+        const int stageRight = static_cast<int>(c.left + 1280 * c.scale);
+        const int stageBottom = static_cast<int>(c.top + 720 * c.scale);
+        for (int x : {0, c.width - 1})
+            for (int y : {0, c.height - 1}) {
+                const bool inStage = x >= c.left && x < stageRight && y >= c.top && y < stageBottom;
+                EXPECT_EQ(picture.Rgb(x, y), inStage ? kRed : 0x000000) << c.width << "x" << c.height << " at " << x
+                                                                        << "," << y;
+            }
+    }
+}
+
+TEST(Damage, AnUnchangedFrameRepaintsNothing) {
+    Stage stage(200, 100);
+    fixture::AddBox(stage.Root(), "piece", 20, 20, 40, 40);
+    Picture picture(200, 100);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    EXPECT_FALSE(stage.NeedsRedraw());
+    stage.Tick();
+    picture.Fill(0x00FF00);  // anything repainted would show
+    EXPECT_TRUE(renderer.Render(stage, picture.Surface()).IsEmpty());
+    EXPECT_EQ(picture.CountOther(0, 0, 200, 100, 0x00FF00), 0);
+}
+
+TEST(Damage, AMovedPieceRepaintsOnlyItsOldAndNewArea) {
+    Stage stage(400, 200);
+    Clip& piece = fixture::AddBox(stage.Root(), "piece", 20, 20, 40, 40, kRed);
+    fixture::AddBox(stage.Root(), "other", 300, 120, 60, 60, kBlue);
+    Picture picture(800, 400);  // shown at twice the stage size
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+
+    piece.SetPosition({60, 30});
+    const Rect repainted = renderer.Render(stage, picture.Surface());
+    const Rect oldArea{40, 40, 80, 80}, newArea{120, 60, 80, 80}, otherArea{600, 240, 120, 120};
+    EXPECT_EQ(repainted.United(oldArea), repainted);
+    EXPECT_EQ(repainted.United(newArea), repainted);
+    EXPECT_FALSE(repainted.Intersects(otherArea));
+    EXPECT_LT(repainted.width * repainted.height, 4 * 80.0 * 80.0);
+    EXPECT_EQ(picture.Rgb(50, 50), kWhite);
+    EXPECT_EQ(picture.Rgb(150, 100), kRed);
+    ExpectSameAsFullRepaint(stage, picture, "moved piece");
+}
+
+TEST(Damage, TheKeptPictureAlwaysMatchesAFullRepaint) {
+    struct Scene {
+        Clip* group;
+        Clip* piece;
+        Clip* glowing;
+        Text* caption;
+        StrokeLayer* strokes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Stage&, Scene&)> change;
+    };
+    const Case cases[] = {
+        {"tint", [](Stage&, Scene& s) { s.piece->SetTint(0x00FF00); }},
+        {"hide", [](Stage&, Scene& s) { s.piece->SetVisible(false); }},
+        {"fade", [](Stage&, Scene& s) { s.piece->SetAlpha(0.3); }},
+        {"turn", [](Stage&, Scene& s) { s.piece->SetRotation(30); }},
+        {"remove", [](Stage&, Scene& s) { s.group->RemoveChild(*s.piece); }},
+        {"bring to top", [](Stage&, Scene& s) { s.group->SetChildIndex(*s.glowing, 0); }},
+        {"glow added", [](Stage&, Scene& s) { s.piece->SetFilters({GlowFilter{}}); }},
+        {"glow dropped", [](Stage&, Scene& s) { s.glowing->SetFilters({}); }},
+        {"group moved with a glowing child", [](Stage&, Scene& s) { s.group->SetX(s.group->X() + 37); }},
+        {"text changed", [](Stage&, Scene& s) { s.caption->SetText("a much longer caption"); }},
+        {"stroke drawn",
+         [](Stage&, Scene& s) {
+             s.strokes->SetLineStyle(6, kBlue);
+             s.strokes->MoveTo(10, 150);
+             s.strokes->LineTo(200, 170);
+         }},
+        {"added", [](Stage&, Scene& s) { fixture::AddBox(*s.group, "new", 250, 10, 30, 30, 0x00AA00); }},
+    };
+    for (const Case& c : cases) {
+        Stage stage(400, 200);
+        Scene scene{};
+        scene.group = &fixture::AddClip(stage.Root(), "group", 10, 10);
+        scene.piece = &fixture::AddBox(*scene.group, "piece", 20, 20, 40, 40, kRed);
+        scene.glowing = &fixture::AddBox(*scene.group, "glowing", 50, 40, 40, 40, kBlue);
+        scene.glowing->SetFilters({GlowFilter{0xFF00FF, 1, 12, 12, 2, 2, false, false}});
+        scene.caption = &stage.Root().Add(Make<Text>("caption", TextStyle{}));
+        scene.caption->SetPosition({200, 100});
+        scene.strokes = &stage.Root().Add(Make<StrokeLayer>(Rect{0, 0, 400, 200}, 1.0));
+        Picture picture(400, 200);
+        Renderer renderer;
+        renderer.Render(stage, picture.Surface());
+        c.change(stage, scene);
+        EXPECT_FALSE(renderer.Render(stage, picture.Surface()).IsEmpty()) << c.what;
+        ExpectSameAsFullRepaint(stage, picture, c.what);
+    }
+}
+
+TEST(Damage, ANewTargetOrInvalidateAllRepaintsEverything) {
+    Stage stage(200, 100);
+    fixture::AddBox(stage.Root(), "piece", 20, 20, 40, 40);
+    Picture first(200, 100), second(400, 200);
+    Renderer renderer;
+    renderer.Render(stage, first.Surface());
+    EXPECT_EQ(renderer.Render(stage, second.Surface()), (Rect{0, 0, 400, 200}));
+    EXPECT_TRUE(renderer.Render(stage, second.Surface()).IsEmpty());
+    stage.InvalidateAll();
+    EXPECT_EQ(renderer.Render(stage, second.Surface()), (Rect{0, 0, 400, 200}));
+}
+
+TEST(Painting, PaintObjectDrawsOneSubtreeWithItsOwnTransform) {
+    Clip piece;
+    piece.SetPosition({10, 5});
+    piece.SetScale(2);
+    AddRect(piece, 0, 0, 10, 10, kRed);
+    Clip& hidden = fixture::AddClip(piece, "hidden");
+    AddRect(hidden, 20, 0, 10, 10, kBlue);
+    hidden.SetVisible(false);
+    Picture picture(100, 50);
+    picture.Fill(kWhite);
+    cairo_t* cr = cairo_create(picture.Surface());
+    Renderer::PaintObject(cr, piece);
+    cairo_destroy(cr);
+    EXPECT_EQ(picture.Rgb(20, 15), kRed);
+    EXPECT_EQ(picture.Rgb(32, 15), kWhite);
+    EXPECT_EQ(picture.Rgb(55, 15), kWhite);  // hidden child
+}
+
+TEST(StagePng, WritesThePictureAtTheAskedSizeAndLeavesTheDamageAlone) {
+    Stage stage(200, 100);
+    Clip& piece = fixture::AddBox(stage.Root(), "piece", 0, 0, 100, 100, kRed);
+    Picture shown(200, 100);
+    Renderer renderer;
+    renderer.Render(stage, shown.Surface());
+    piece.SetX(100);
+
+    const std::string path = (std::filesystem::temp_directory_path() / "pinwheel-render-test.png").string();
+    ASSERT_TRUE(SaveStagePng(stage, path.c_str(), 400, 250));
+    Picture saved(cairo_image_surface_create_from_png(path.c_str()));
+    std::filesystem::remove(path);
+    ASSERT_EQ(saved.Width(), 400);
+    ASSERT_EQ(saved.Height(), 250);
+    EXPECT_EQ(saved.Rgb(300, 125), kRed);
+    EXPECT_EQ(saved.Rgb(100, 125), kWhite);
+    EXPECT_EQ(saved.Rgb(200, 10), 0x000000);  // bar above the 400 x 200 stage
+    // The front end's renderer still repaints the move.
+    EXPECT_TRUE(stage.NeedsRedraw());
+    EXPECT_FALSE(renderer.Render(stage, shown.Surface()).IsEmpty());
+    EXPECT_EQ(shown.Rgb(150, 50), kRed);
+
+    DebugCapture debug;
+    EXPECT_FALSE(SaveStagePng(stage, "/nonexistent-folder/stage.png"));
+    EXPECT_TRUE(debug.Contains("/nonexistent-folder/stage.png"));
+    EXPECT_FALSE(SaveStagePng(stage, path.c_str(), 0, 10));
+}
