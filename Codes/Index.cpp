@@ -13,7 +13,7 @@ namespace Codes {
 
 Index::Index() : common(Pinwheel::Common::getInstance()) {
     // The main movie's root joins the stage as soon as it is built.
-    AddListener(platform::EventType::AddedToStage, [this](platform::Event& event) {
+    addedListener = AddListener(platform::EventType::AddedToStage, [this](platform::Event& event) {
         if (event.Target() == this) Start();
     });
 }
@@ -43,7 +43,7 @@ void Index::SetText(platform::Clip* parent, const std::string& text) const {
 void Index::Start() {
     if (started) return;
     started = true;
-    RemoveListeners(platform::EventType::AddedToStage);
+    RemoveListener(addedListener);
     if (platform::Stage* stage = GetStage()) stage->RequestFullScreen(true);
     lesDir = "Volume" + std::to_string(crtVolume) + "/lession";
     std::string content = lesDir;

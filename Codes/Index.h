@@ -47,6 +47,7 @@ private:
     std::string MovieName() const;
 
     bool started = false;
+    platform::ListenerId addedListener = 0;
 };
 
 }  // namespace Codes

@@ -26,7 +26,7 @@ Base::Base(ScreenInfo info) : common(Common::getInstance()), info(std::move(info
     // A clip made by code is never on the stage yet; init waits for the
     // first time it joins, and runs once even when the lesson menu later
     // moves the screen from its holder into host.
-    AddListener(platform::EventType::AddedToStage, [this](platform::Event& event) {
+    addedListener = AddListener(platform::EventType::AddedToStage, [this](platform::Event& event) {
         if (event.Target() == this) InitOnce();
     });
 }
@@ -36,7 +36,7 @@ Base::~Base() = default;
 void Base::InitOnce() {
     if (initialised) return;
     initialised = true;
-    RemoveListeners(platform::EventType::AddedToStage);
+    RemoveListener(addedListener);
     init();
 }
 

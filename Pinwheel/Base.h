@@ -19,14 +19,23 @@ namespace Pinwheel {
 enum class TitleSound { Play, Silent };
 enum class SetupOrder { TitleFirst, GameFirst };
 
-// What a screen states about itself; everything else is the standard lifecycle.
+// What a screen states about itself; everything else is the standard lifecycle:
+//   game2() : Base({Common::lbGame2, TitleSound::Silent,
+//                   {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"},
+//                   "Game1", "Game3"}) {}
 struct ScreenInfo {
+    ScreenInfo() = default;
+    ScreenInfo(std::string label, TitleSound title, std::vector<std::string> buttons, std::string prev = "",
+               std::string next = "", SetupOrder order = SetupOrder::TitleFirst)
+        : label(std::move(label)), title(title), buttons(std::move(buttons)), prev(std::move(prev)),
+          next(std::move(next)), order(order) {}
+
     std::string label;  // becomes crtLes: "Game3", "TanMi1", ...
     TitleSound title = TitleSound::Silent;
     // The standard buttons that InitEvents wires, in this order.
     std::vector<std::string> buttons = {"btnIntro", "btnReturn"};
     std::string prev;  // target label of btnPrev ("Game2"); lower-cased when sent
-    std::string next;  // target label of btnNext
+    std::string next;  // target label of btnNext; empty: "url is empty" on click
     SetupOrder order = SetupOrder::TitleFirst;
 };
 
@@ -77,6 +86,7 @@ private:
 
     ScreenInfo info;
     bool initialised = false;
+    platform::ListenerId addedListener = 0;
 };
 
 }  // namespace Pinwheel

@@ -6,6 +6,7 @@
 
 #include "Pinwheel/CustomEvent.h"
 #include "Pinwheel/MsgEvent.h"
+#include "platform/Debug.h"
 #include "platform/Stage.h"
 
 namespace Pinwheel {

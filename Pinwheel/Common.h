@@ -14,7 +14,6 @@
 
 #include "platform/Audio.h"
 #include "platform/Clip.h"
-#include "platform/Debug.h"
 #include "platform/MovieHolder.h"
 #include "platform/Ref.h"
 

@@ -70,11 +70,13 @@ Placed& Placed::AddKey(int frame, bool tweenFromPrevious) {
     if (at != keys.end() && at->frame == frame) {
         key = static_cast<int>(at - keys.begin());
     } else {
-        // The new key starts as a copy of the pose in force just before it.
+        // The new key starts as a copy of the pose just before it and, put
+        // inside a tween, goes on tweening to the key after it.
         Keyframe copy = at == keys.begin() ? *at : *(at - 1);
         copy.frame = frame;
-        copy.tween = false;
-        key = static_cast<int>(keys.insert(at, copy) - keys.begin());
+        copy.tween = at != keys.begin() && at != keys.end() && (at - 1)->tween;
+        auto inserted = keys.insert(at, copy);  // may reallocate: take begin() after it
+        key = static_cast<int>(inserted - keys.begin());
     }
     if (key > 0) keys[key - 1].tween = tweenFromPrevious;
     return *this;

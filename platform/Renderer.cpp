@@ -4,10 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Debug.h"
+#include "platform/Shape.h"
 #include "platform/Stage.h"
+#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -35,6 +41,14 @@ void SetMatrix(cairo_t* cr, const Matrix& m) {
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     cairo_set_matrix(cr, &cm);
+}
+
+// cairo puts a context into a lasting error state when given a matrix it
+// cannot invert, which would end the frame's drawing for every object after
+// it: an object scaled to 0 (or placed at a non-number) is skipped instead.
+bool Drawable(const Matrix& m) {
+    const double det = m.Determinant();
+    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
 Matrix GetMatrix(cairo_t* cr) {
@@ -95,7 +109,7 @@ struct Raster {
 };
 
 std::uint32_t Pack(double a, double r, double g, double b) {  // premultiplied, 0..1
-    auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255)); };
+    auto byte = [](double v) { return static_cast<std::uint32_t>(Clamp01(v) * 255 + 0.5); };
     return (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
 }
 
@@ -187,6 +201,185 @@ void ApplyGlow(Raster& raster, const GlowFilter& glow, double pixelScale) {
     }
 }
 
+// --- Drawings kept as pixels ---
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfaceOwner = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// What a drawing looks like, as a number: equal numbers, equal pictures
+// (for the same transform). Only vector drawings and texts are kept; the
+// other drawings are pixels already.
+struct Look {
+    std::uint64_t print;
+    double overhang;  // how far the ink may leave the content bounds, in local units
+};
+
+class LookHash {
+public:
+    void Add(std::string_view bytes) {
+        for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
+    }
+    void Add(double v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
+    }
+    void Add(std::uint64_t v) { Add(static_cast<double>(v)); }
+    std::uint64_t Value() const { return value; }
+
+private:
+    std::uint64_t value = 14695981039346656037ull;
+};
+
+std::optional<Look> LookOf(const DisplayObject& object) {
+    LookHash hash;
+    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        hash.Add(std::uint64_t{1});
+        for (const VectorPath& path : shape->Paths()) {
+            hash.Add(path.fill ? path.fill->color + 1.0 : 0.0);
+            if (path.fill) hash.Add(path.fill->alpha);
+            hash.Add(path.line ? path.line->color + 1.0 : 0.0);
+            if (path.line) hash.Add(path.line->thickness), hash.Add(path.line->alpha);
+            hash.Add(static_cast<std::uint64_t>(path.segments.size()));
+            for (const PathSegment& segment : path.segments) {
+                hash.Add(static_cast<double>(segment.kind));
+                hash.Add(segment.p.x), hash.Add(segment.p.y);
+                if (segment.kind == PathSegment::Kind::CubicTo)
+                    hash.Add(segment.c1.x), hash.Add(segment.c1.y), hash.Add(segment.c2.x), hash.Add(segment.c2.y);
+            }
+        }
+        return Look{hash.Value(), 0};
+    }
+    if (const auto* text = dynamic_cast<const Text*>(&object)) {
+        const TextStyle& style = text->Style();
+        hash.Add(std::uint64_t{2});
+        hash.Add(text->GetText());
+        hash.Add(std::string_view("\0", 1));
+        hash.Add(style.font);
+        hash.Add(style.size), hash.Add(static_cast<double>(style.color)), hash.Add(style.bold ? 1.0 : 0.0);
+        hash.Add(static_cast<double>(style.align)), hash.Add(text->BoxWidth());
+        // Glyphs can reach past the line box (accents, tails); a margin of a
+        // third of the font size keeps them in the kept picture.
+        return Look{hash.Value(), std::max(style.size, 0.0) / 3};
+    }
+    return std::nullopt;
+}
+
+// Vector drawings and texts rasterised once at their output transform and
+// then composited: a frame costs a copy of pixels per drawing, not the
+// rasterising of every path and glyph. A kept picture is used again while
+// the drawing looks the same and its output transform differs only by whole
+// pixels of translation; anything else draws it afresh.
+class DrawingCache {
+public:
+    static DrawingCache& Shared() {
+        static DrawingCache cache;
+        return cache;
+    }
+
+    // False when the drawing is not kept (the caller draws it directly).
+    bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
+        const std::optional<Look> look = LookOf(object);
+        if (!look) return false;
+        const Rect local = object.ContentBounds().Inflated(look->overhang);
+        const Rect device = RoundOut(toDevice.ApplyBounds(local).Inflated(1.5));
+        if (device.IsEmpty() || !std::isfinite(device.width) || !std::isfinite(device.height) ||
+            device.width * device.height > kMaxPixels)
+            return false;
+
+        Entry& entry = entries[&object];
+        Point shift;
+        if (!Matches(entry, object, look->print, toDevice, shift)) {
+            if (!Draw(entry, object, look->print, toDevice, device)) return false;
+            shift = {};
+        }
+        entry.lastUsed = frame;
+        SavedState state(cr);
+        cairo_identity_matrix(cr);
+        const double x = entry.origin.x + shift.x, y = entry.origin.y + shift.y;
+        cairo_set_source_surface(cr, entry.surface.get(), x, y);
+        cairo_rectangle(cr, x, y, entry.origin.width, entry.origin.height);
+        cairo_fill(cr);
+        return true;
+    }
+
+    // After each frame: drop the pictures of destroyed drawings, and the
+    // longest unused ones while over the memory budget.
+    void EndFrame() {
+        ++frame;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (!it->second.owner || !it->second.surface) {
+                bytes -= it->second.bytes;
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        while (bytes > kBudgetBytes && !entries.empty()) {
+            auto oldest = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+            bytes -= oldest->second.bytes;
+            entries.erase(oldest);
+        }
+    }
+
+private:
+    static constexpr double kMaxPixels = 512.0 * 512.0;  // bigger drawings are cheaper drawn than copied
+    static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+
+    struct Entry {
+        Ref<DisplayObject> owner;
+        std::uint64_t print = 0;
+        Matrix toDevice;
+        Rect origin;  // where the picture lies in output pixels for toDevice
+        SurfaceOwner surface;
+        std::uint64_t lastUsed = 0;
+        std::size_t bytes = 0;
+    };
+
+    static bool Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
+                        Point& shift) {
+        if (!entry.surface || entry.owner.Get() != &object || entry.print != print) return false;
+        const Matrix& was = entry.toDevice;
+        if (was.a != toDevice.a || was.b != toDevice.b || was.c != toDevice.c || was.d != toDevice.d) return false;
+        const double dx = toDevice.tx - was.tx, dy = toDevice.ty - was.ty;
+        if (std::abs(dx - std::round(dx)) > 1e-7 || std::abs(dy - std::round(dy)) > 1e-7) return false;
+        shift = {std::round(dx), std::round(dy)};
+        return true;
+    }
+
+    bool Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, const Rect& device) {
+        bytes -= entry.bytes;
+        entry = Entry{};
+        SurfaceOwner surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(device.width),
+                                                        static_cast<int>(device.height)));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+        cairo_surface_set_device_offset(surface.get(), -device.x, -device.y);
+        cairo_t* cr = cairo_create(surface.get());
+        SetMatrix(cr, toDevice);
+        object.PaintContent(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface.get());
+        cairo_surface_set_device_offset(surface.get(), 0, 0);
+        entry.owner = Ref<DisplayObject>(&object);
+        entry.print = print;
+        entry.toDevice = toDevice;
+        entry.origin = device;
+        entry.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+                      static_cast<std::size_t>(device.height);
+        entry.surface = std::move(surface);
+        bytes += entry.bytes;
+        return true;
+    }
+
+    std::unordered_map<const DisplayObject*, Entry> entries;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
+};
+
 // --- The tree walk ---
 
 enum class Record { No, Yes };
@@ -206,8 +399,10 @@ struct PaintEntry {
 class TreePainter {
 public:
     // `spaceToDevice` maps the painting space to output pixels.
-    TreePainter(const Matrix& spaceToDevice, Record record)
-        : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record) {}
+    // With a cache, drawings are composited from kept pictures.
+    TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr)
+        : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record),
+          cache(cache) {}
 
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
         entries.clear();
@@ -291,6 +486,10 @@ private:
         // up with the target whatever the objects' own matrices are.
         SavedState state(cr);
         cairo_identity_matrix(cr);
+        // The group surface is as large as the clip: keep it to the subtree.
+        const Rect groupArea = RoundOut(Intersection(deviceExtent, clip));
+        cairo_rectangle(cr, groupArea.x, groupArea.y, groupArea.width, groupArea.height);
+        cairo_clip(cr);
         cairo_push_group(cr);
         PaintSubtree(index);
         cairo_pattern_t* group = cairo_pop_group(cr);
@@ -307,9 +506,12 @@ private:
     void PaintSubtree(std::size_t index) {
         const PaintEntry& entry = entries[index];
         if (!entry.contentExtent.IsEmpty() && base.ApplyBounds(entry.contentExtent).Intersects(clip)) {
-            SavedState state(cr);
-            SetMatrix(cr, base * entry.toSpace);
-            entry.object->PaintContent(cr);
+            const Matrix toDevice = base * entry.toSpace;
+            if (Drawable(toDevice) && !(cache && cache->Paint(cr, *entry.object, toDevice))) {
+                SavedState state(cr);
+                SetMatrix(cr, toDevice);
+                entry.object->PaintContent(cr);
+            }
         }
         for (std::size_t child = index + 1; child < entry.end; child = entries[child].end) PaintEntryAt(child);
     }
@@ -359,6 +561,7 @@ private:
     Matrix base;
     double pixelScale;
     Record record;
+    DrawingCache* cache;
     std::vector<PaintEntry> entries;
     Rect moved;
     cairo_t* cr = nullptr;
@@ -448,7 +651,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
     const Rect stageRect{0, 0, stage.Width(), stage.Height()};
     Rect damage = stage.TakeDamage();
-    TreePainter painter(fit, Record::Yes);
+    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
     painter.Measure(stage.Root(), Matrix{});
     damage = Intersection(damage.United(painter.Moved()), stageRect);
     if (damage.IsEmpty()) return {};
@@ -456,6 +659,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
         Intersection(RoundOut(fit.ApplyBounds(damage)), {0, 0, static_cast<double>(width), static_cast<double>(height)});
     if (device.IsEmpty()) return {};
     PaintStage(painter, fit, stage, target, device);
+    DrawingCache::Shared().EndFrame();
     return device;
 }
 
@@ -465,9 +669,10 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     const int height = cairo_image_surface_get_height(target);
     stage.TakeDamage();  // everything is repainted; what changed no longer matters
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
-    TreePainter painter(fit, Record::Yes);
+    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
     painter.Measure(stage.Root(), Matrix{});
     PaintStage(painter, fit, stage, target, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+    DrawingCache::Shared().EndFrame();
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;

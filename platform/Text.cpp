@@ -13,17 +13,9 @@ namespace {
 constexpr const char* kFallbackFamilies = "Andika,DejaVu Sans";
 constexpr double kDefaultSize = 24;
 
-// Outlines are taken once on this scratch context and reused under any
-// transform; the context is identity so that the outline is in local units.
-cairo_t* OutlineContext() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    static cairo_t* cr = cairo_create(surface);
-    return cr;
-}
-
 // Layout independent of the transform it is drawn under: without hinting
-// the glyph advances are the same at every scale and turn, so the cached
-// outline and the bounds stay valid.
+// the glyph advances are the same at every scale and turn, so one cached
+// layout (and its bounds) serves every transform.
 PangoContext* NewPangoContext() {
     PangoFontMap* fontMap = pango_cairo_font_map_get_default();
     PangoContext* context = pango_font_map_create_context(fontMap);
@@ -63,14 +55,12 @@ std::string ValidUtf8(const std::string& text) {
 
 struct Text::Layout {
     PangoLayout* pango = nullptr;
-    cairo_path_t* outline = nullptr;
     Rect logical;  // in local units
 
     Layout() = default;
     Layout(const Layout&) = delete;
     Layout& operator=(const Layout&) = delete;
     ~Layout() {
-        if (outline) cairo_path_destroy(outline);
         if (pango) g_object_unref(pango);
     }
 };
@@ -129,18 +119,6 @@ const Text::Layout& Text::GetLayout() const {
     pango_layout_get_extents(made->pango, nullptr, &logical);
     made->logical = {static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(logical.y) / PANGO_SCALE,
                      static_cast<double>(logical.width) / PANGO_SCALE, static_cast<double>(logical.height) / PANGO_SCALE};
-
-    cairo_t* cr = OutlineContext();
-    cairo_new_path(cr);
-    pango_cairo_layout_path(cr, made->pango);
-    made->outline = cairo_copy_path(cr);
-    cairo_new_path(cr);
-    if (made->outline->status != CAIRO_STATUS_SUCCESS) {
-        Debug(std::string("text: cannot take the outline of \"") + text + "\": " +
-              cairo_status_to_string(made->outline->status));
-        cairo_path_destroy(made->outline);
-        made->outline = nullptr;
-    }
     layout = std::move(made);
     return *layout;
 }
@@ -158,15 +136,18 @@ bool Text::HitsContent(Point local) const {
     return !box.IsEmpty() && box.Contains(local);
 }
 
+// Drawn as glyphs: cairo keeps rendered glyphs per font size and turn, so a
+// text that keeps its transform costs little to draw again. Filling the
+// glyph outlines as a path was measured slower at every turn (and the
+// renderer keeps the drawn text as pixels anyway).
 void Text::PaintContent(cairo_t* cr) const {
     const Layout& shown = GetLayout();
-    if (!shown.outline || shown.outline->num_data == 0) return;
-    cairo_new_path(cr);
-    cairo_append_path(cr, shown.outline);
+    if (text.empty()) return;
     cairo_set_source_rgb(cr, ((style.color >> 16) & 0xFF) / 255.0, ((style.color >> 8) & 0xFF) / 255.0,
                          (style.color & 0xFF) / 255.0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_fill(cr);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, shown.pango);
+    cairo_new_path(cr);
 }
 
 }  // namespace platform

@@ -27,8 +27,11 @@ void DragTrayPanel::WireMenuButton(platform::Clip& holder) {
     platform::DisplayObject* button = holder.ChildByName("btnMenu");
     if (!button) return;  // optional: the tray then stays closed
     button->AddListener(platform::EventType::Click, life.Guard([this](platform::Event&) {
-        const platform::Clip* menu = Child("menu");
-        ShowMenu(menu && !menu->Visible());
+        // The menu's visibility says whether the tray is open; without a
+        // menu (a broken movie) the panel's own says it.
+        const platform::Clip* shown = Child("menu");
+        if (!shown) shown = Child("panelHost");
+        ShowMenu(shown && !shown->Visible());
     }));
 }
 

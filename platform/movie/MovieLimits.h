@@ -8,7 +8,7 @@
 namespace platform::movie {
 
 struct MovieLimits {
-    static constexpr std::size_t fileBytes = 32u << 20;
+    static constexpr std::size_t fileBytes = 16u << 20;
     static constexpr int jsonDepth = 100;
     static constexpr int symbols = 20000;
     static constexpr int frames = 10000;

@@ -70,6 +70,7 @@ inline std::string TxtOf(const platform::DisplayObject* object) {
 
 // A stage with one screen clip at its origin, unscaled, as activity screens lie.
 struct Screen {
+    platform::DebugCapture quiet;  // keeps the templates' debug lines out of the test output
     platform::Stage stage;
     Clip& screen;
     Screen() : screen(AddEmpty(stage.Root(), "screen")) {}
@@ -91,9 +92,11 @@ struct Screen {
         stage.PointerUp(p);
         stage.Tick();
     }
-    // Drags a piece by its middle so that its registration point lands on to.
+    // Drags a piece by the middle of its w x h drawing so that its
+    // registration point lands on to (the drag keeps the pointer's offset).
     void DragPieceTo(const Clip& piece, Point to, double w = 40, double h = 40) {
-        Drag({piece.X() + w / 2, piece.Y() + h / 2}, {to.x + w / 2, to.y + h / 2});
+        const Point grip = piece.LocalToStage({w / 2, h / 2});
+        Drag(grip, {grip.x + to.x - piece.X(), grip.y + to.y - piece.Y()});
     }
 };
 

@@ -26,11 +26,16 @@ Shape& AddRect(Clip& parent, double x, double y, double w, double h, std::uint32
     return parent.Add(std::move(shape));
 }
 
-// A fresh full repaint of the stage, to compare a kept picture with.
+// The stage drawn afresh, every drawing rasterised directly (no kept
+// pictures of drawings, no damage), to compare a kept picture with. The
+// picture has the stage's shape, so there are no bars.
 void ExpectSameAsFullRepaint(Stage& stage, const Picture& kept, const std::string& what) {
     Picture fresh(kept.Width(), kept.Height());
-    Renderer other;
-    other.RenderAll(stage, fresh.Surface());
+    fresh.Fill(kWhite);
+    cairo_t* cr = cairo_create(fresh.Surface());
+    cairo_scale(cr, kept.Width() / stage.Width(), kept.Height() / stage.Height());
+    Renderer::PaintObject(cr, stage.Root());
+    cairo_destroy(cr);
     EXPECT_EQ(fixture::DifferentPixels(kept, fresh), 0) << what;
 }
 }  // namespace
@@ -60,6 +65,32 @@ TEST(Effects, SolidTintRecoloursEveryDrawnPixelAndKeepsItsAlpha) {
         EXPECT_TRUE(ColorNear(picture.Rgb(70, 30), c.expected)) << "alpha " << c.fillAlpha;
         EXPECT_EQ(picture.Rgb(120, 30), kWhite);
         EXPECT_EQ(patch.GetColorTransform().Color(), c.tint);
+    }
+}
+
+TEST(Effects, AColourTransformMapsEachChannelOfTheDrawnPixels) {
+    struct Case {
+        ColorTransform ct;
+        std::uint32_t expected;  // of a red box over white
+    };
+    ColorTransform darker;
+    darker.redMultiplier = 0.5;
+    darker.blueOffset = 100;
+    ColorTransform halfAlpha;
+    halfAlpha.alphaMultiplier = 0.5;
+    ColorTransform tintedAndFaded;
+    tintedAndFaded.SetColor(0x0000FF);
+    tintedAndFaded.alphaMultiplier = 0.5;
+    const Case cases[] = {{darker, 0x800064}, {halfAlpha, 0xFF8080}, {tintedAndFaded, 0x8080FF}};
+    for (const Case& c : cases) {
+        Stage stage(100, 100);
+        Clip& clip = fixture::AddBox(stage.Root(), "box", 10, 10, 40, 40, kRed);
+        clip.SetColorTransform(c.ct);
+        Picture picture(100, 100);
+        Renderer renderer;
+        renderer.Render(stage, picture.Surface());
+        EXPECT_TRUE(ColorNear(picture.Rgb(30, 30), c.expected));
+        EXPECT_EQ(picture.Rgb(70, 70), kWhite);  // undrawn pixels stay as they were
     }
 }
 
@@ -204,6 +235,22 @@ TEST(Damage, TheKeptPictureAlwaysMatchesAFullRepaint) {
         {"hide", [](Stage&, Scene& s) { s.piece->SetVisible(false); }},
         {"fade", [](Stage&, Scene& s) { s.piece->SetAlpha(0.3); }},
         {"turn", [](Stage&, Scene& s) { s.piece->SetRotation(30); }},
+        {"moved by whole pixels", [](Stage&, Scene& s) { s.piece->SetPosition({s.piece->X() + 7, s.piece->Y() - 3}); }},
+        {"moved by part of a pixel", [](Stage&, Scene& s) { s.piece->SetX(s.piece->X() + 0.4); }},
+        {"drawing redrawn in another colour",
+         [](Stage&, Scene& s) {
+             auto* shape = dynamic_cast<Shape*>(s.piece->ChildAt(0));
+             shape->Clear();
+             shape->BeginFill(0x00AA00);
+             shape->DrawRect(0, 0, 40, 40);
+             shape->EndFill();
+         }},
+        {"text recoloured",
+         [](Stage&, Scene& s) {
+             TextStyle style = s.caption->Style();
+             style.color = kRed;
+             s.caption->SetStyle(style);
+         }},
         {"remove", [](Stage&, Scene& s) { s.group->RemoveChild(*s.piece); }},
         {"bring to top", [](Stage&, Scene& s) { s.group->SetChildIndex(*s.glowing, 0); }},
         {"glow added", [](Stage&, Scene& s) { s.piece->SetFilters({GlowFilter{}}); }},
@@ -293,4 +340,19 @@ TEST(StagePng, WritesThePictureAtTheAskedSizeAndLeavesTheDamageAlone) {
     EXPECT_FALSE(SaveStagePng(stage, "/nonexistent-folder/stage.png"));
     EXPECT_TRUE(debug.Contains("/nonexistent-folder/stage.png"));
     EXPECT_FALSE(SaveStagePng(stage, path.c_str(), 0, 10));
+}
+
+TEST(Painting, AFlattenedOrMisplacedObjectDoesNotStopTheFrame) {
+    Stage stage(200, 100);
+    Clip& flat = fixture::AddBox(stage.Root(), "flat", 50, 50, 40, 40, kBlue);
+    flat.SetRotation(45);
+    flat.SetScaleY(0);  // a line on the stage: bounds, but no pixels
+    Clip& lost = fixture::AddBox(stage.Root(), "lost", 0, 0, 40, 40, kBlue);
+    lost.SetX(std::nan(""));
+    fixture::AddBox(stage.Root(), "after", 120, 20, 40, 40, kRed);
+    Picture picture(200, 100);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    EXPECT_EQ(picture.Rgb(140, 40), kRed);
+    EXPECT_EQ(picture.Rgb(50, 50), kWhite);
 }

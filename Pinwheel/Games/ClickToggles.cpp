@@ -1,0 +1,38 @@
+#include "Pinwheel/Games/ClickToggles.h"
+
+namespace Pinwheel::Games {
+
+void ClickToggles::Setup(platform::Clip& container, const std::string& btnName, int startIndex, int btnCount,
+                         int defaultFrame, int jumpFrame, platform::Clip* color) {
+    btnDefaultFrame = defaultFrame;
+    btnJumpFrame = jumpFrame;
+    gate.OpenOnClick(color, templateName);
+    btns = ClipList::Find(container, btnName, startIndex, btnCount, templateName);
+    for (const auto& ref : btns) {
+        platform::Clip* btn = ref.Get();
+        if (!btn) continue;
+        platform::Ref<platform::Clip> self(btn);
+        btn->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
+            if (platform::Clip* clicked = self.Get()) Toggle(*clicked);
+        }));
+    }
+    Restart();
+}
+
+void ClickToggles::Restart() {
+    for (const auto& btn : btns) ClipList::ShowFrame(btn.Get(), btnDefaultFrame);
+}
+
+void ClickToggles::Toggle(platform::Clip& btn) const {
+    if (!gate.IsOpen()) return;
+    btn.GotoAndStop(btn.CurrentFrame() == btnDefaultFrame ? btnJumpFrame : btnDefaultFrame);
+}
+
+int ClickToggles::CountMarked() const {
+    int marked = 0;
+    for (const auto& btn : btns)
+        if (ClipList::FrameOf(btn.Get()) == btnJumpFrame) ++marked;
+    return marked;
+}
+
+}  // namespace Pinwheel::Games

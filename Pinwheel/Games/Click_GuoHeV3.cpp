@@ -1,0 +1,12 @@
+#include "Pinwheel/Games/Click_GuoHeV3.h"
+
+namespace Pinwheel::Games {
+
+void Click_GuoHeV3::Init(const std::string& btnName, const std::string& lineName, const std::string& mcName,
+                         int btnCount, int lineCount, int btnStartIndex, int lineStartIndex,
+                         platform::Clip& container, platform::Clip* /*color*/) {
+    waitsForColor = true;
+    Setup(btnName, lineName, mcName, btnCount, lineCount, btnStartIndex, lineStartIndex, container);
+}
+
+}  // namespace Pinwheel::Games

@@ -1,0 +1,80 @@
+// The headless player: runs the course without a window on a virtual clock
+// and plays a script of pointer input, waits and pictures against it,
+// printing every debug line, sound and movie load as it happens.
+//   pinwheel-play [--app DIR] SCRIPT      (SCRIPT "-" reads standard input)
+// The script language is described in docs/player.md.
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/AppPaths.h"
+#include "platform/ClassRegistry.h"
+#include "platform/PlayerSession.h"
+
+#if __has_include("Codes/Registry.h")
+#include "Codes/Registry.h"
+#define PINWHEEL_HAS_CODES 1
+#endif
+
+namespace {
+
+constexpr const char* kUsage = "usage: pinwheel-play [--app DIR] SCRIPT   (SCRIPT - reads standard input)";
+
+int Usage(const std::string& problem) {
+    std::cerr << "pinwheel-play: " << problem << '\n' << kUsage << '\n';
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string chosenFolder, scriptName;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--app") == 0) {
+            if (i + 1 >= argc) return Usage("--app needs a folder");
+            chosenFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kUsage << '\n';
+            return 0;
+        } else if (scriptName.empty() && (std::strcmp(argv[i], "-") == 0 || argv[i][0] != '-')) {
+            scriptName = argv[i];
+        } else {
+            return Usage(std::string("unexpected argument ") + argv[i]);
+        }
+    }
+    if (scriptName.empty()) return Usage("no script given");
+
+    std::ifstream scriptFile;
+    if (scriptName != "-") {
+        scriptFile.open(scriptName);
+        if (!scriptFile) {
+            std::cerr << "pinwheel-play: cannot read the script " << scriptName << '\n';
+            return 1;
+        }
+    }
+    std::istream& script = scriptName == "-" ? std::cin : scriptFile;
+
+    const std::filesystem::path folder = app::ApplicationFolder(chosenFolder, argc > 0 ? argv[0] : nullptr);
+    if (const std::string missing = app::MissingFromApplicationFolder(folder); !missing.empty()) {
+        std::cerr << "pinwheel-play: " << missing << '\n';
+        return 1;
+    }
+#ifdef PINWHEEL_HAS_CODES
+    Codes::RegisterClasses(platform::ClassRegistry::Instance());
+#endif
+    // Flushed line by line, so that a pipe shows each line as it happens.
+    platform::PlayerSession session(folder.string(), [](const std::string& line) { std::cout << line << std::endl; });
+    std::string error;
+    if (!session.Start(app::kMainMovie, &error)) {
+        std::cerr << "pinwheel-play: " << error << '\n';
+        return 1;
+    }
+    const platform::ScriptPlayer::Outcome outcome = session.Player().Run(script);
+    if (!outcome.ok) {
+        std::cerr << "pinwheel-play: " << (scriptName == "-" ? std::string("standard input") : scriptName) << " line "
+                  << outcome.line << ": " << outcome.message << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+// The lesson menu movie of each lesson (caidan): the lesson's title banner,
+// four big entry pictures (story, explore, games, the little one's game),
+// the back and goals buttons, and the container whose full-stage backdrop
+// and host clip cover the menu while an activity runs. Also the menu's two
+// narrations: the welcome and the goals.
+#pragma once
+
+#include "art/AssetOutput.h"
+
+namespace art {
+
+class LessonMenu {
+public:
+    // All 24 menus and their sounds.
+    static void Make(AssetOutput& out);
+    static MovieDraft Draft(int lesson);
+    static platform::Point EntryCentre(int i);  // a1..a4 as i = 0..3
+};
+
+}  // namespace art

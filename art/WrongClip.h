@@ -1,0 +1,17 @@
+// The "not quite" clip (class "wrong"): a wondering little cloud that shakes
+// its head and fades away. The shell's class stops it at its last frame (82)
+// and removes it, so a movie places it as a direct child of its root clip.
+#pragma once
+
+#include "art/MovieDraft.h"
+
+namespace art {
+
+class WrongClip {
+public:
+    static constexpr int frames = 82;
+    // The symbol, added to the movie on first use; its registration point is its centre.
+    static ClipDraft& Symbol(MovieDraft& movie);
+};
+
+}  // namespace art

@@ -1,0 +1,175 @@
+// Frame costs of the platform: a full repaint of a busy screen, the frame of
+// a drag (only the moved piece's area is repainted), pointer hit tests, and
+// the stroke layer's paint cost as its segments grow. The output is 1920 x
+// 1080, the stage 1280 x 720. Run with --benchmark_repetitions=5 and read
+// the medians.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "platform/Renderer.h"
+#include "platform/Shape.h"
+#include "platform/Stage.h"
+#include "platform/StrokeLayer.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+constexpr int kOutputWidth = 1920, kOutputHeight = 1080;
+
+class Surface {
+public:
+    Surface() : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kOutputWidth, kOutputHeight)) {}
+    ~Surface() { cairo_surface_destroy(surface); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    cairo_surface_t* Get() const { return surface; }
+
+private:
+    cairo_surface_t* surface;
+};
+
+Shape& AddShape(Clip& parent, int kind, std::uint32_t color, double size) {
+    auto shape = Make<Shape>();
+    shape->BeginFill(color);
+    shape->SetLineStyle(3, 0x222222);
+    switch (kind % 4) {
+        case 0: shape->DrawRoundRect(-size / 2, -size / 2, size, size, size / 5); break;
+        case 1: shape->DrawCircle(0, 0, size / 2); break;
+        case 2: shape->DrawPolygon({{0, -size / 2}, {size / 2, size / 2}, {-size / 2, size / 2}}); break;
+        default: shape->DrawSvgPath("M -20 -10 C -20 -30 20 -30 20 -10 L 25 20 Q 0 35 -25 20 Z"); break;
+    }
+    shape->EndFill();
+    return parent.Add(std::move(shape));
+}
+
+// A screen as busy as the busiest activity: a background, 100 pieces (a clip
+// holding a drawing), 100 captions, 50 loose turned drawings and 25 turned
+// clips with a drawing each: 401 display objects, about a third turned, a
+// few tinted and one glowing.
+struct BusyScreen {
+    Stage stage;
+    Clip* piece = nullptr;  // the one that is dragged
+
+    BusyScreen() {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> x(40, 1240), y(40, 680);
+        Clip& root = stage.Root();
+        auto background = Make<Shape>();
+        background->BeginFill(0xF4EEDD);
+        background->DrawRect(0, 0, 1280, 720);
+        background->EndFill();
+        root.AddChild(std::move(background));
+        for (int i = 0; i < 100; ++i) {
+            auto clip = Make<Clip>();
+            clip->SetName("btn" + std::to_string(i));
+            clip->SetPosition({x(random), y(random)});
+            if (i % 3 == 0) clip->SetRotation(i * 7 % 360 - 180);
+            AddShape(*clip, i, 0x3366CC + static_cast<std::uint32_t>(i) * 0x010203, 60);
+            Clip& added = root.Add(std::move(clip));
+            if (i % 20 == 5) added.SetTint(0xFFCC00);
+            if (i == 50) added.SetFilters({GlowFilter{0xFF0000, 1, 20, 20, 2, 1, false, false}});
+            if (i == 10) piece = &added;
+        }
+        for (int i = 0; i < 100; ++i) {
+            auto text = Make<Text>("label " + std::to_string(i), TextStyle{"Andika", 20.0 + i % 4 * 6, 0x202020});
+            text->SetPosition({x(random), y(random)});
+            if (i % 3 == 0) text->SetRotation(i * 11 % 360 - 180);
+            root.AddChild(std::move(text));
+        }
+        for (int i = 0; i < 50; ++i) {
+            Shape& shape = AddShape(root, i + 1, 0x66AA33, 40);
+            shape.SetPosition({x(random), y(random)});
+            shape.SetRotation(i * 13 % 360 - 180);
+        }
+        for (int i = 0; i < 25; ++i) {
+            auto clip = Make<Clip>();
+            clip->SetPosition({x(random), y(random)});
+            clip->SetRotation(15 + i * 5);
+            clip->SetScale(1.3);
+            AddShape(*clip, i + 2, 0xCC6633, 50);
+            root.AddChild(std::move(clip));
+        }
+    }
+};
+
+void FullRedraw(benchmark::State& state) {
+    BusyScreen screen;
+    Surface surface;
+    Renderer renderer;
+    renderer.RenderAll(screen.stage, surface.Get());  // layouts and outlines made once, as on screen
+    for (auto _ : state) {
+        renderer.RenderAll(screen.stage, surface.Get());
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface.Get()));
+    }
+}
+BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
+
+// One pointer move of a drag and the frame that shows it: the piece moves a
+// few pixels, the renderer repaints its old and new area only.
+void DraggedPieceFrame(benchmark::State& state) {
+    BusyScreen screen;
+    Surface surface;
+    Renderer renderer;
+    renderer.Render(screen.stage, surface.Get());
+    const Point start = screen.piece->LocalToStage({0, 0});
+    screen.stage.PointerMove(start);
+    screen.stage.PointerDown(start);
+    screen.stage.StartDrag(*screen.piece);
+    int step = 0;
+    double repainted = 0;
+    for (auto _ : state) {
+        ++step;
+        const double dx = 4 * (step % 50) - 100;
+        screen.stage.PointerMove({start.x + 300 + dx, start.y + 200 + dx / 2});
+        repainted += renderer.Render(screen.stage, surface.Get()).width;
+    }
+    benchmark::DoNotOptimize(repainted);
+}
+BENCHMARK(DraggedPieceFrame)->Unit(benchmark::kMicrosecond);
+
+// Where a press would land, over points spread across the screen.
+void PointerHitTest(benchmark::State& state) {
+    BusyScreen screen;
+    std::vector<Point> points;
+    for (int i = 0; i < 64; ++i) points.push_back({(i * 197) % 1280 + 0.5, (i * 131) % 720 + 0.5});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&screen.stage.PointerTargetAt(points[i++ % points.size()]));
+    }
+}
+BENCHMARK(PointerHitTest)->Unit(benchmark::kMicrosecond);
+
+// Painting the drawing board's stroke layer after n segments. Every n draws
+// the same picture, a zig-zag of 100 strokes across the whole board, cut
+// into n segments in all: only the number of segments differs, not the
+// pixels to composite.
+void StrokeLayerFrame(benchmark::State& state) {
+    StrokeLayer layer(Rect{0, 0, 1280, 720}, 1.5);
+    layer.SetLineStyle(8, 0x3366CC);
+    const long legs = 100, piecesPerLeg = std::max(1L, static_cast<long>(state.range(0)) / legs);
+    layer.MoveTo(0, 0);
+    for (long leg = 0; leg < legs; ++leg) {
+        const Point from{leg % 2 ? 1280.0 : 0.0, leg * 7.2}, to{leg % 2 ? 0.0 : 1280.0, (leg + 1) * 7.2};
+        for (long piece = 1; piece <= piecesPerLeg; ++piece) {
+            const double t = static_cast<double>(piece) / piecesPerLeg;
+            layer.LineTo(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+        }
+    }
+    Surface surface;
+    cairo_t* cr = cairo_create(surface.Get());
+    cairo_scale(cr, 1.5, 1.5);
+    for (auto _ : state) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        Renderer::PaintObject(cr, layer);
+        cairo_surface_flush(surface.Get());
+    }
+    cairo_destroy(cr);
+    state.counters["segments"] = static_cast<double>(layer.SegmentCount());
+}
+BENCHMARK(StrokeLayerFrame)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,379 @@
+#include "platform/movie/MovieReader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+
+#include "platform/movie/JsonPlace.h"
+#include "platform/movie/MovieLimits.h"
+#include "platform/movie/MovieValidator.h"
+
+namespace platform::movie {
+namespace {
+using L = MovieLimits;
+constexpr double kCoord = L::coordinate;
+
+// "line L, column C" of a byte offset (0-based) in the text.
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser builds nested values recursively elsewhere (copies, compares),
+// so the nesting is bounded before parsing. Strings and comments are skipped.
+std::optional<ReadFailure> CheckNesting(std::string_view text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '{' || c == '[') {
+            if (++depth > L::jsonDepth)
+                return ReadFailure{LineAndColumn(text, i), "values nest deeper than 100 levels"};
+        } else if (c == '}' || c == ']') {
+            depth = std::max(0, depth - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// nlohmann's message after its own "... at line L, column C: " prefix.
+std::string SyntaxMessage(const std::string& what) {
+    const std::size_t column = what.find("column ");
+    const std::size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+bool EndsWithPng(const std::string& file) {
+    if (file.size() < 4) return false;
+    std::string end = file.substr(file.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return end == ".png";
+}
+
+// --- Children ---
+
+Rect ReadBox(const JsonPlace& place) {
+    if (place.ArraySize(4, "numbers") != 4) place.Fail("expected [x, y, width, height]");
+    return {place.Element(0).AsNumber(-kCoord, kCoord), place.Element(1).AsNumber(-kCoord, kCoord),
+            place.Element(2).AsNumber(-kCoord, kCoord), place.Element(3).AsNumber(-kCoord, kCoord)};
+}
+
+std::vector<Point> ReadPoints(const JsonPlace& place) {
+    const std::size_t count = place.ArraySize(L::polygonPoints, "points");
+    std::vector<Point> points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const JsonPlace point = place.Element(i);
+        if (point.ArraySize(2, "numbers") != 2) point.Fail("expected [x, y]");
+        points.push_back({point.Element(0).AsNumber(-kCoord, kCoord), point.Element(1).AsNumber(-kCoord, kCoord)});
+    }
+    return points;
+}
+
+FillStyle ReadFill(const JsonPlace& place) {
+    if (place.Json().is_string()) return {place.AsColor(), 1};
+    place.ExpectObject({"color", "alpha"});
+    return {place.Color("color", 0x000000), place.Number("alpha", 1, 0, 1)};
+}
+
+LineStyle ReadStroke(const JsonPlace& place) {
+    place.ExpectObject({"width", "color", "alpha"});
+    return {place.Number("width", 1, 0, L::lineWidth), place.Color("color", 0x000000), place.Number("alpha", 1, 0, 1)};
+}
+
+ShapeItem ReadShape(const JsonPlace& place) {
+    place.ExpectObject({"path", "rect", "roundRect", "ellipse", "polygon", "radius", "fill", "stroke"});
+    ShapeItem shape;
+    int kinds = 0;
+    if (auto path = place.Optional("path")) shape.kind = ShapeItem::Kind::Path, shape.path = path->AsString(L::pathDataBytes), ++kinds;
+    if (auto rect = place.Optional("rect")) shape.kind = ShapeItem::Kind::Rect, shape.rect = ReadBox(*rect), ++kinds;
+    if (auto rect = place.Optional("roundRect")) shape.kind = ShapeItem::Kind::RoundRect, shape.rect = ReadBox(*rect), ++kinds;
+    if (auto rect = place.Optional("ellipse")) shape.kind = ShapeItem::Kind::Ellipse, shape.rect = ReadBox(*rect), ++kinds;
+    if (auto points = place.Optional("polygon")) shape.kind = ShapeItem::Kind::Polygon, shape.points = ReadPoints(*points), ++kinds;
+    if (kinds != 1) place.Fail("a shape is exactly one of path, rect, roundRect, ellipse, polygon");
+    if (place.Has("radius") && shape.kind != ShapeItem::Kind::RoundRect) place.Member("radius").Fail("only a roundRect has a radius");
+    shape.radius = place.Number("radius", 0, 0, kCoord);
+    if (auto fill = place.Optional("fill")) shape.fill = ReadFill(*fill);
+    if (auto stroke = place.Optional("stroke")) shape.stroke = ReadStroke(*stroke);
+    return shape;
+}
+
+TextAlign ReadAlign(const JsonPlace& place) {
+    const std::string align = place.AsString(L::nameBytes);
+    if (align == "left") return TextAlign::Left;
+    if (align == "center") return TextAlign::Center;
+    if (align == "right") return TextAlign::Right;
+    place.Fail("align is \"left\", \"center\" or \"right\"");
+}
+
+TextItem ReadText(const JsonPlace& place) {
+    TextItem text;
+    if (place.Json().is_string()) {
+        text.text = place.AsString(L::textBytes);
+        return text;
+    }
+    place.ExpectObject({"text", "font", "size", "color", "bold", "align", "width"});
+    text.text = place.String("text", "", L::textBytes);
+    text.style.font = place.String("font", text.style.font, L::nameBytes);
+    text.style.size = place.Number("size", text.style.size, 0.1, L::fontSize);
+    text.style.color = place.Color("color", text.style.color);
+    text.style.bold = place.Bool("bold", false);
+    if (auto align = place.Optional("align")) text.style.align = ReadAlign(*align);
+    text.width = place.Number("width", 0, 0, kCoord);
+    return text;
+}
+
+ImageItem ReadImage(const JsonPlace& place) {
+    ImageItem image;
+    const JsonPlace file = place.Json().is_string() ? place : (place.ExpectObject({"file", "width", "height"}), place.Member("file"));
+    image.file = file.AsString(L::pathBytes);
+    if (!EndsWithPng(image.file)) file.Fail("a picture is a PNG file (its name ends in .png)");
+    if (place.Json().is_object()) {
+        image.width = place.Number("width", -1, -1, kCoord);
+        image.height = place.Number("height", -1, -1, kCoord);
+        if ((image.width < 0 && image.width != -1) || (image.height < 0 && image.height != -1))
+            place.Fail("a picture's width and height are -1 (its own size) or at least 0");
+    }
+    return image;
+}
+
+// The parts of a keyframe that may stand inline in a child (its first key).
+constexpr std::initializer_list<const char*> kKeyFields = {"x", "y", "scaleX", "scaleY", "rotation", "skew", "alpha", "visible"};
+
+Keyframe ReadKeyFields(const JsonPlace& place, int frame) {
+    Keyframe key;
+    key.frame = frame;
+    key.x = place.Number("x", 0, -kCoord, kCoord);
+    key.y = place.Number("y", 0, -kCoord, kCoord);
+    key.scaleX = place.Number("scaleX", 1, -L::scale, L::scale);
+    key.scaleY = place.Number("scaleY", 1, -L::scale, L::scale);
+    key.rotation = place.Number("rotation", 0, -L::angle, L::angle);
+    key.skew = place.Number("skew", 0, -L::angle, L::angle);
+    key.alpha = place.Number("alpha", 1, 0, 1);
+    key.visible = place.Bool("visible", true);
+    return key;
+}
+
+std::vector<Keyframe> ReadKeys(const JsonPlace& place, int firstFrame) {
+    bool inlineKey = false;
+    for (const char* field : kKeyFields) inlineKey = inlineKey || place.Has(field);
+    if (!place.Has("keys")) return {ReadKeyFields(place, firstFrame)};
+    if (inlineKey) place.Fail("a child gives either its place inline (x, y, ...) or a list of keys, not both");
+    const JsonPlace list = place.Member("keys");
+    const std::size_t count = list.ArraySize(L::frames, "keyframes");
+    std::vector<Keyframe> keys;
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const JsonPlace entry = list.Element(i);
+        entry.ExpectObject({"frame", "x", "y", "scaleX", "scaleY", "rotation", "skew", "alpha", "visible", "tween"});
+        Keyframe key = ReadKeyFields(entry, entry.Member("frame").AsInteger(1, L::frames));
+        key.tween = entry.Bool("tween", false);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+nlohmann::json ReadData(const JsonPlace& place) {
+    if (!place.Json().is_object()) place.Fail("data is an object of named values");
+    return place.Json();
+}
+
+Child ReadChild(const JsonPlace& place) {
+    place.ExpectObject({"name", "shape", "text", "image", "symbol", "firstFrame", "lastFrame", "x", "y", "scaleX",
+                        "scaleY", "rotation", "skew", "alpha", "visible", "keys", "data"});
+    Child child;
+    child.name = place.String("name", "", L::nameBytes);
+    int kinds = 0;
+    if (auto shape = place.Optional("shape")) child.content = ReadShape(*shape), ++kinds;
+    if (auto text = place.Optional("text")) child.content = ReadText(*text), ++kinds;
+    if (auto image = place.Optional("image")) child.content = ReadImage(*image), ++kinds;
+    if (auto symbol = place.Optional("symbol")) {
+        InstanceItem instance{symbol->AsString(L::nameBytes)};
+        if (instance.symbol.empty()) symbol->Fail("the symbol id is empty");
+        child.content = instance, ++kinds;
+    }
+    if (kinds != 1) place.Fail("a child is exactly one of shape, text, image, symbol");
+    child.firstFrame = place.Integer("firstFrame", 1, 1, L::frames);
+    child.lastFrame = place.Integer("lastFrame", 0, 0, L::frames);
+    child.keys = ReadKeys(place, child.firstFrame);
+    if (auto data = place.Optional("data")) child.data = ReadData(*data);
+    return child;
+}
+
+// --- Symbols ---
+
+std::vector<Label> ReadLabels(const JsonPlace& list) {
+    const std::size_t count = list.ArraySize(L::labelsPerSymbol, "labels");
+    std::vector<Label> labels;
+    labels.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const JsonPlace entry = list.Element(i);
+        entry.ExpectObject({"name", "frame"});
+        labels.push_back({entry.Member("name").AsString(L::nameBytes), entry.Member("frame").AsInteger(1, L::frames)});
+    }
+    return labels;
+}
+
+int ReadTarget(const JsonPlace& place, const std::vector<Label>& labels) {
+    if (!place.Json().is_string()) return place.AsInteger(1, L::frames);
+    const std::string label = place.AsString(L::nameBytes);
+    for (const Label& known : labels)
+        if (known.name == label) return known.frame;
+    place.Fail("the symbol has no label \"" + label + "\"");
+}
+
+Action ReadAction(const JsonPlace& place, const std::vector<Label>& labels) {
+    place.ExpectObject({"frame", "do", "sound", "target"});
+    Action action;
+    action.frame = place.Member("frame").AsInteger(1, L::frames);
+    const JsonPlace what = place.Member("do");
+    const std::string kind = what.AsString(L::nameBytes);
+    if (kind == "stop")
+        action.kind = Action::Kind::Stop;
+    else if (kind == "play")
+        action.kind = Action::Kind::Play;
+    else if (kind == "sound")
+        action.kind = Action::Kind::PlaySound;
+    else if (kind == "gotoAndPlay")
+        action.kind = Action::Kind::GotoAndPlay;
+    else if (kind == "gotoAndStop")
+        action.kind = Action::Kind::GotoAndStop;
+    else
+        what.Fail("an action does \"stop\", \"play\", \"sound\", \"gotoAndPlay\" or \"gotoAndStop\"");
+    const bool isGoto = action.kind == Action::Kind::GotoAndPlay || action.kind == Action::Kind::GotoAndStop;
+    if (action.kind == Action::Kind::PlaySound)
+        action.sound = place.Member("sound").AsString(L::pathBytes);
+    else if (place.Has("sound"))
+        place.Member("sound").Fail("only a \"sound\" action names a sound");
+    if (isGoto)
+        action.target = ReadTarget(place.Member("target"), labels);
+    else if (place.Has("target"))
+        place.Member("target").Fail("only a goto has a target");
+    return action;
+}
+
+Layer ReadLayer(const JsonPlace& place, long& childrenInSymbol, long& childrenInMovie) {
+    place.ExpectObject({"name", "children"});
+    Layer layer;
+    layer.name = place.String("name", "", L::nameBytes);
+    auto list = place.Optional("children");
+    if (!list) return layer;
+    const std::size_t count = list->ArraySize(L::childrenPerSymbol, "children");
+    childrenInSymbol += static_cast<long>(count);
+    childrenInMovie += static_cast<long>(count);
+    if (childrenInSymbol > L::childrenPerSymbol) list->Fail("a symbol has at most 10000 children");
+    if (childrenInMovie > L::childrenPerMovie) list->Fail("the movie has more than 200000 children in all");
+    layer.children.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) layer.children.push_back(ReadChild(list->Element(i)));
+    return layer;
+}
+
+Symbol ReadSymbol(const JsonPlace& place, long& childrenInMovie) {
+    place.ExpectObject({"id", "class", "frames", "labels", "actions", "data", "layers"});
+    Symbol symbol;
+    const JsonPlace id = place.Member("id");
+    symbol.id = id.AsString(L::nameBytes);
+    if (symbol.id.empty()) id.Fail("the symbol id is empty");
+    symbol.className = place.String("class", "", L::nameBytes);
+    symbol.frames = place.Integer("frames", 1, 1, L::frames);
+    if (auto labels = place.Optional("labels")) symbol.labels = ReadLabels(*labels);
+    if (auto actions = place.Optional("actions")) {
+        const std::size_t count = actions->ArraySize(L::actionsPerSymbol, "actions");
+        symbol.actions.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) symbol.actions.push_back(ReadAction(actions->Element(i), symbol.labels));
+    }
+    if (auto data = place.Optional("data")) symbol.data = ReadData(*data);
+    if (auto layers = place.Optional("layers")) {
+        const std::size_t count = layers->ArraySize(L::layersPerSymbol, "layers");
+        long childrenInSymbol = 0;
+        symbol.layers.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            symbol.layers.push_back(ReadLayer(layers->Element(i), childrenInSymbol, childrenInMovie));
+    }
+    return symbol;
+}
+
+Movie ReadMovie(const JsonPlace& top) {
+    top.ExpectObject({"version", "frameRate", "width", "height", "root", "symbols"});
+    Movie movie;
+    const int version = top.Integer("version", 1, 0, 1000000);
+    if (version != 1) top.Member("version").Fail("version " + std::to_string(version) + " is not known; this program reads version 1");
+    movie.version = version;
+    movie.frameRate = top.Number("frameRate", movie.frameRate, 0.01, L::frameRate);
+    movie.width = top.Number("width", movie.width, 1, L::stageSide);
+    movie.height = top.Number("height", movie.height, 1, L::stageSide);
+    movie.root = top.Member("root").AsString(L::nameBytes);
+    const JsonPlace symbols = top.Member("symbols");
+    const std::size_t count = symbols.ArraySize(L::symbols, "symbols");
+    long childrenInMovie = 0;
+    movie.symbols.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) movie.symbols.push_back(ReadSymbol(symbols.Element(i), childrenInMovie));
+    return movie;
+}
+}  // namespace
+
+Result<Movie> MovieReader::Parse(std::string_view text, const std::string& fileName) {
+    if (text.size() > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
+    if (auto nesting = CheckNesting(text)) return MovieError{fileName, nesting->place, nesting->message};
+    try {
+        nlohmann::json document;
+        try {
+            document = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
+        } catch (const nlohmann::json::parse_error& error) {
+            const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
+            return MovieError{fileName, LineAndColumn(text, at), SyntaxMessage(error.what())};
+        }
+        Movie movie = ReadMovie(JsonPlace(document, ""));
+        if (auto problem = MovieValidator::Check(movie, fileName)) return *problem;
+        return movie;
+    } catch (const ReadFailure& failure) {
+        return MovieError{fileName, failure.place, failure.message};
+    } catch (const nlohmann::json::exception& error) {
+        return MovieError{fileName, "", error.what()};
+    } catch (const std::bad_alloc&) {
+        return MovieError{fileName, "", "not enough memory to read the movie"};
+    }
+}
+
+Result<Movie> MovieReader::ReadFile(const std::string& fullPath, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(fullPath, error)) return MovieError{fileName, "", "the file does not exist"};
+    if (!fs::is_regular_file(fullPath, error)) return MovieError{fileName, "", "this is not a file"};
+    const auto size = fs::file_size(fullPath, error);
+    if (error) return MovieError{fileName, "", "the file cannot be read (" + error.message() + ")"};
+    if (size > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
+    std::ifstream in(fullPath, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return MovieError{fileName, "", "the file cannot be read"};
+    return Parse(text, fileName);
+}
+
+Result<Movie> MovieReader::Load(const PathResolver& paths, const std::string& path) {
+    const std::string ext = extension;
+    if (path.size() <= ext.size() || path.compare(path.size() - ext.size(), ext.size(), ext) != 0)
+        return MovieError{path, "", "a movie file's name ends in " + ext};
+    auto resolved = paths.Resolve("", path);
+    if (!resolved) return MovieError{path, "", resolved.Error()};
+    return ReadFile(resolved->full, path);
+}
+
+}  // namespace platform::movie

@@ -1,0 +1,298 @@
+// The drawing board: strokes on the board in the chosen colour and
+// thickness, drawn to the pointer position of the last frame tick; the pen
+// that follows the pointer; "ShowMouse" / "HideMouse" on every tick.
+#include "ClickFixture.h"
+#include "Pinwheel/CustomEvent.h"
+#include "Pinwheel/Games/DrawingBoard.h"
+
+namespace {
+
+using clickfixture::AddButton;
+using clickfixture::Picture;
+using Pinwheel::Games::DrawingBoard;
+
+constexpr std::uint32_t kBoardColor = 0xEEEEEE;
+
+// The children a drawing screen holds, in this order: title, mcBoard
+// (100,100 .. 700,600), mcColorBoard, region, mcPen.
+struct Tools {
+    platform::Clip* board = nullptr;
+    platform::Clip* colorBoard = nullptr;
+    platform::Clip* region = nullptr;
+    platform::Clip* pen = nullptr;
+    std::vector<platform::Clip*> colorButtons, thickButtons;
+
+    explicit Tools(platform::Clip& screen) {
+        AddButton(screen, "title", 0, 0, 1, 50, 20);
+        board = &AddButton(screen, "mcBoard", 100, 100, 1, 600, 500, kBoardColor);
+        colorBoard = &AddButton(screen, "mcColorBoard", 800, 100, 1, 60, 220, 0x999999);
+        for (int i = 0; i < 4; ++i)
+            colorButtons.push_back(&AddButton(*colorBoard, "btnC" + std::to_string(i), 10, 10 + 50.0 * i));
+        region = &AddButton(screen, "region", 800, 400, 1, 60, 220, 0x777777);
+        for (int i = 1; i <= 4; ++i)
+            thickButtons.push_back(&AddButton(*region, "btnL" + std::to_string(i), 10, 10 + 50.0 * (i - 1)));
+        // The pen draws above and to the right of its point, so that the
+        // pixel under the pointer shows the stroke.
+        pen = &clickfixture::AddClipWith(screen, "mcPen", 0, 0, [](platform::Shape& shape) {
+            shape.BeginFill(0x111111);
+            shape.DrawRect(4, -24, 10, 10);
+            shape.EndFill();
+        });
+        pen->SetTimeline(clickfixture::FrameTimeline(5));
+        pen->Stop();
+    }
+};
+
+class DrawingBoardTest : public clickfixture::Screen, public Tools {
+protected:
+    DrawingBoardTest() : Tools(*screen) {
+        stage->Root().AddListener(Pinwheel::CustomEvent::ShowMouse, [this](platform::Event&) { mouse += "S"; });
+        stage->Root().AddListener(Pinwheel::CustomEvent::HideMouse, [this](platform::Event&) { mouse += "H"; });
+    }
+
+    // The pointer goes to p and a frame passes, as between two pointer notices.
+    void MoveAndTick(platform::Point p) {
+        stage->PointerMove(p);
+        stage->Tick();
+    }
+    void Press(platform::Point p) {
+        MoveAndTick(p);
+        stage->PointerDown(p);
+    }
+    // A move whose frame has passed draws to its point.
+    void DrawTo(platform::Point p) {
+        MoveAndTick(p);
+        stage->PointerMove(p);
+    }
+    void Stroke(platform::Point from, platform::Point to) {
+        Press(from);
+        DrawTo(to);
+        stage->PointerUp(to);
+    }
+    long Segments() const { return drawing.Strokes() ? drawing.Strokes()->SegmentCount() : -1; }
+
+    DrawingBoard drawing;
+    std::string mouse;
+};
+
+TEST_F(DrawingBoardTest, TheDrawingGroupTakesTheBoardIndexAndHoldsTheBoardUnderTheStrokes) {
+    struct Case {
+        int boardIndex;
+        int expected;
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 3}, Case{-1, 4}, Case{10, 4}}) {
+        SCOPED_TRACE(c.boardIndex);
+        platform::Clip& other = stage->Root().Add(platform::Make<platform::Clip>());
+        const Tools tools(other);
+        DrawingBoard board;
+        board.InitDrawWithTools(other, c.boardIndex);
+        platform::Clip* group = board.DrawingGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(other.ChildIndex(*group), c.expected);
+        EXPECT_EQ(other.NumChildren(), 5) << "title, group, colour board, region, pen";
+        EXPECT_EQ(group->ChildAt(0), tools.board);
+        EXPECT_EQ(group->ChildAt(1), board.Strokes());
+        EXPECT_EQ(tools.board->X(), 100) << "the board keeps its position, now in the group";
+        EXPECT_EQ(group->X(), 0);
+        stage->Tick();
+        EXPECT_EQ(other.ChildIndex(*tools.pen), other.NumChildren() - 1) << "the pen goes on top";
+        platform::Owner<platform::DisplayObject> gone = stage->Root().RemoveChild(other);
+    }
+}
+
+TEST_F(DrawingBoardTest, AStrokeInTheChosenColourAndThicknessShowsInThePicture) {
+    drawing.InitDrawWithTools(*screen);
+    Click(*thickButtons[3]);
+    Click(*colorButtons[2]);
+    EXPECT_EQ(pen->CurrentFrame(), 4);
+    EXPECT_EQ(Frames(thickButtons), (std::vector<int>{1, 1, 1, 2}));
+    EXPECT_EQ(Frames(colorButtons), (std::vector<int>{1, 1, 2, 1}));
+
+    Stroke({200, 300}, {400, 300});
+    Picture picture(*stage);
+    EXPECT_EQ(picture.Rgb({300, 300}), 0x0066FFu);
+    EXPECT_EQ(picture.Rgb({300, 306}), 0x0066FFu) << "15 thick: 7.5 on each side";
+    EXPECT_EQ(picture.Rgb({300, 310}), kBoardColor);
+    EXPECT_EQ(picture.Rgb({300, 294}), 0x0066FFu);
+    EXPECT_EQ(picture.Rgb({300, 290}), kBoardColor);
+}
+
+TEST_F(DrawingBoardTest, LinesAreBlackAndFivePixelsThickBeforeAnyChoice) {
+    drawing.InitDrawWithTools(*screen);
+    EXPECT_EQ(pen->CurrentFrame(), 1);
+    EXPECT_EQ(Frames(thickButtons), (std::vector<int>{2, 1, 1, 1}));
+    Stroke({200, 200}, {200, 400});
+    Picture picture(*stage);
+    for (int x = 194; x < 207; ++x) fprintf(stderr, "%d:%06x ", x, picture.Rgb({double(x), 300}));
+    for (int y = 190; y < 210; ++y) fprintf(stderr, "y%d:%06x ", y, picture.Rgb({200, double(y)}));
+    fprintf(stderr, "\n");
+    EXPECT_EQ(picture.Rgb({200, 300}), 0x000000u);
+    EXPECT_EQ(picture.Rgb({202, 300}), 0x000000u);
+    EXPECT_EQ(picture.Rgb({204, 300}), kBoardColor);
+}
+
+TEST_F(DrawingBoardTest, StrokesGoToThePointStoredAtTheLastFrameTick) {
+    drawing.InitDrawWithTools(*screen);
+    Press({200, 200});
+    stage->PointerMove({300, 200});
+    stage->PointerMove({350, 200});
+    {
+        Picture picture(*stage);
+        EXPECT_EQ(picture.Rgb({250, 200}), kBoardColor) << "moves within one frame draw to the stored point";
+    }
+    stage->Tick();
+    stage->PointerMove({320, 200});
+    Picture picture(*stage);
+    EXPECT_EQ(picture.Rgb({340, 200}), 0x000000u) << "the line ends where the tick found the pointer";
+}
+
+TEST_F(DrawingBoardTest, APressOffTheBoardStartsNoStrokeAndAPressOnAStrokeDoes) {
+    drawing.InitDrawWithTools(*screen);
+    Press({50, 50});  // on the background
+    DrawTo({200, 200});
+    EXPECT_EQ(Segments(), 0);
+    stage->PointerUp({200, 200});
+
+    Stroke({200, 200}, {400, 200});
+    const long drawn = Segments();
+    EXPECT_GT(drawn, 0);
+    Press({300, 200});  // over the stroke drawn before
+    DrawTo({300, 400});
+    EXPECT_GT(Segments(), drawn);
+}
+
+TEST_F(DrawingBoardTest, LeavingTheDrawingEndsTheStrokeAndHidesThePen) {
+    drawing.InitDrawWithTools(*screen);
+    Press({200, 200});
+    EXPECT_TRUE(pen->Visible());
+    EXPECT_EQ(pen->X(), 200);
+    DrawTo({650, 200});
+    mouse.clear();
+    MoveAndTick({750, 200});  // off the board and off every stroke
+    EXPECT_FALSE(pen->Visible());
+    EXPECT_EQ(mouse, "S");
+
+    const long drawn = Segments();
+    DrawTo({600, 300});  // back over the board, the button still down
+    EXPECT_TRUE(pen->Visible());
+    EXPECT_EQ(mouse, "SH");
+    EXPECT_EQ(Segments(), drawn) << "an ended stroke does not resume";
+    stage->PointerUp({600, 300});
+}
+
+TEST_F(DrawingBoardTest, AReleaseEndsTheStroke) {
+    drawing.InitDrawWithTools(*screen);
+    Stroke({200, 200}, {300, 200});
+    const long drawn = Segments();
+    DrawTo({400, 400});
+    EXPECT_EQ(Segments(), drawn);
+}
+
+TEST_F(DrawingBoardTest, TheColourBoardEndsAStrokeOnlyWhileItIsVisible) {
+    drawing.InitDrawWithTools(*screen, -1);  // the drawing on top, the colour board below it
+    colorBoard->SetPosition({300, 100});     // now over the board
+    const platform::Point overColourBoard{330, 150};
+
+    Press({200, 150});
+    DrawTo(overColourBoard);
+    EXPECT_FALSE(pen->Visible());
+    const long drawn = Segments();
+    DrawTo({200, 400});
+    EXPECT_EQ(Segments(), drawn) << "the stroke ended over the colour board";
+    stage->PointerUp({200, 400});
+
+    colorBoard->SetVisible(false);
+    Press({200, 150});
+    DrawTo(overColourBoard);
+    EXPECT_TRUE(pen->Visible());
+    DrawTo({200, 400});
+    EXPECT_GT(Segments(), drawn) << "a hidden colour board does not count";
+    stage->PointerUp({200, 400});
+}
+
+TEST_F(DrawingBoardTest, APressOnTheColourBoardOverTheBoardStartsAStrokeThatTheNextTickEnds) {
+    drawing.InitDrawWithTools(*screen, 1);
+    colorBoard->SetPosition({300, 100});
+    const platform::Point onColourBoard{305, 105};  // its own drawing, the board under it
+    Press(onColourBoard);
+    EXPECT_FALSE(pen->Visible());
+    stage->PointerMove({200, 300});
+    EXPECT_EQ(Segments(), 1) << "the press started a stroke";
+    stage->PointerUp({200, 300});
+
+    Press(onColourBoard);
+    stage->Tick();
+    stage->PointerMove({200, 300});
+    EXPECT_EQ(Segments(), 1) << "the tick after the press ended the stroke";
+}
+
+TEST_F(DrawingBoardTest, EveryFrameTickSendsExactlyOneMouseEvent) {
+    drawing.InitDrawWithTools(*screen);
+    for (const platform::Point p : {platform::Point{50, 50}, platform::Point{200, 200}, platform::Point{200, 200},
+                                    platform::Point{830, 150}, platform::Point{900, 700}})
+        MoveAndTick(p);
+    stage->Tick();
+    EXPECT_EQ(mouse, "SHHSSS");
+}
+
+TEST_F(DrawingBoardTest, RestartErasesAndResetsTheColourButKeepsTheThicknessAndTheButtonFrames) {
+    drawing.InitDrawWithTools(*screen);
+    Click(*thickButtons[2]);
+    Click(*colorButtons[1]);
+    Stroke({200, 200}, {400, 200});
+    drawing.Restart();
+
+    EXPECT_EQ(Segments(), 0);
+    EXPECT_EQ(pen->CurrentFrame(), 1);
+    EXPECT_EQ(Frames(thickButtons), (std::vector<int>{1, 1, 2, 1}));
+    EXPECT_EQ(Frames(colorButtons), (std::vector<int>{1, 2, 1, 1}));
+    Stroke({200, 300}, {400, 300});
+    Picture picture(*stage);
+    EXPECT_EQ(picture.Rgb({300, 200}), kBoardColor);
+    EXPECT_EQ(picture.Rgb({300, 300}), 0x000000u) << "black again";
+    EXPECT_EQ(picture.Rgb({300, 304}), 0x000000u) << "still 10 thick";
+}
+
+TEST_F(DrawingBoardTest, ADefaultColourIsChosenByEveryRestart) {
+    drawing.InitDrawWithTools(*screen, 1, 3);
+    EXPECT_EQ(pen->CurrentFrame(), 5);
+    EXPECT_EQ(Frames(colorButtons), (std::vector<int>{1, 1, 1, 2}));
+    Click(*colorButtons[0]);
+    drawing.Restart();
+    EXPECT_EQ(pen->CurrentFrame(), 5);
+    Stroke({200, 200}, {400, 200});
+    EXPECT_EQ(Picture(*stage).Rgb({300, 200}), 0x00FF00u);
+}
+
+TEST_F(DrawingBoardTest, UnableDrawStopsTheTicksAndTheStrokes) {
+    drawing.InitDrawWithTools(*screen);
+    Stroke({200, 200}, {400, 200});
+    Press({200, 300});
+    mouse.clear();
+    drawing.UnableDraw();
+    EXPECT_EQ(mouse, "S");
+    EXPECT_EQ(Segments(), 0);
+    DrawTo({400, 300});
+    EXPECT_EQ(Segments(), 0);
+    EXPECT_EQ(mouse, "S") << "no more events on the ticks";
+}
+
+TEST_F(DrawingBoardTest, NothingHappensBeforeInitAndMissingChildrenAreReported) {
+    drawing.MouseVisible(true);
+    drawing.UnableDraw();
+    EXPECT_EQ(mouse, "");
+
+    auto bare = platform::Make<platform::Clip>();
+    platform::Clip& empty = stage->Root().Add(std::move(bare));
+    platform::DebugCapture debug;
+    DrawingBoard lonely;
+    lonely.InitDrawWithTools(empty, 2, 7);
+    for (const char* name : {"mcBoard", "mcColorBoard", "region", "mcPen"})
+        EXPECT_TRUE(debug.Contains(std::string("no child \"") + name + "\"")) << name;
+    EXPECT_TRUE(debug.Contains("default colour 7"));
+    MoveAndTick({200, 200});
+    stage->PointerDown({200, 200});
+    stage->PointerUp({200, 200});
+}
+
+}  // namespace
