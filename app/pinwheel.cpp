@@ -1,6 +1,8 @@
 // The course program: opens the main movie of the application folder in a
 // window that the volume index turns full screen, with sound.
-//   pinwheel [--app DIR]
+//   pinwheel [--app DIR] [--window]
+// --window keeps the course in a window (for development; full-screen
+// requests of the program are then ignored).
 #include <SDL.h>
 
 #include <cstring>
@@ -39,17 +41,21 @@ struct SdlSession {
 
 int main(int argc, char** argv) {
     std::string chosenFolder;
+    bool keepWindowed = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) {
             chosenFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--window") == 0) {
+            keepWindowed = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::cout << "usage: pinwheel [--app DIR]\n"
-                         "  DIR: the application folder, holding "
+            std::cout << "usage: pinwheel [--app DIR] [--window]\n"
+                         "  --app DIR: the application folder, holding "
                       << app::kMainMovie << " and " << app::kVolumeFolder
-                      << "/ (default: the folder of this program)\n";
+                      << "/ (default: the folder of this program)\n"
+                         "  --window: stay in a window instead of going full screen\n";
             return 0;
         } else {
-            return Fail(std::string("unknown argument ") + argv[i] + " (usage: pinwheel [--app DIR])");
+            return Fail(std::string("unknown argument ") + argv[i] + " (usage: pinwheel [--app DIR] [--window])");
         }
     }
     const std::filesystem::path folder = app::ApplicationFolder(chosenFolder, argc > 0 ? argv[0] : nullptr);
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
     stage.SetAudioBackend(std::make_unique<platform::SdlAudio>(folder.string()));
 
     platform::DesktopWindow window(stage);
+    window.SetKeepWindowed(keepWindowed);
     std::string error;
     if (!window.Open(kTitle, &error)) return Fail(error);
     if (!platform::StartProgram(stage, folder.string(), app::kMainMovie, &error)) return Fail(error);

@@ -100,8 +100,10 @@ Placed ClipDraft::WriteCentred(std::string text, const platform::TextStyle& styl
                                std::string name) {
     platform::TextStyle centred = style;
     centred.align = platform::TextAlign::Center;
+    // Centred on the lines as drawn, however many the text wraps into.
+    platform::Rect box = Lettering::Measure(text, centred, width);
     Placed placed = Write(platform::movie::TextItem{std::move(text), centred, width}, std::move(name));
-    placed.At(cx - width / 2, cy - Lettering::LineHeight(style) / 2);
+    placed.At(cx - width / 2, cy - box.y - box.height / 2);
     return placed;
 }
 

@@ -134,7 +134,7 @@ void KindFace(MovieDraft& movie, ClipDraft& root) {
 
 void SoftWobble(MovieDraft& movie, ClipDraft& root) {
     ClipDraft& ring = movie.Symbol("SoftRing");
-    ring.Draw(Draw::Circle(0, 0, 200).Stroke(10, Colours::mist));
+    ring.Draw(Draw::Circle(0, 0, 200).Stroke(12, Colours::lilac, 0.7));
     for (int i = 0; i < 2; ++i) {
         int from = 1 + i * 10;
         root.Put(ring).Span(from).At(cx, cy + 10).Scale(0.6).Alpha(0.9).Tween(std::min(from + 30, last)).Scale(1.3).Alpha(0);

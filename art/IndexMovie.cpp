@@ -40,7 +40,7 @@ void CardContent(ClipDraft& menu, int lesson, Point centre, int first, int last)
     menu.WriteCentred(std::to_string(lesson), Lettering::Coloured(Lettering::Numeral(24), Colours::white), left + 26,
                       top + 26, 44)
         .Span(first, last);
-    menu.WriteCentred(info.title, Lettering::Label(25), centre.x + 62, centre.y, 140).Span(first, last);
+    menu.WriteCentred(info.title, Lettering::Label(25), centre.x + 60, centre.y + 6, 140).Span(first, last);
 }
 
 ClipDraft& IconSymbol(MovieDraft& movie, int lesson) {
@@ -71,16 +71,16 @@ ClipDraft& MenuTitles(MovieDraft& movie) {
     return menu;
 }
 
-// The lesson button: the whole card is the target; it is drawn as a light
-// frame and a small "play" badge, so the titles under it stay readable.
+// The lesson button: the whole card is the target; it is drawn as a small
+// "play" badge in the card's corner, so the titles under it stay readable.
 ClipDraft& CardButton(MovieDraft& movie) {
     ClipDraft& button = movie.Symbol("LessonCard");
     double w = IndexMovie::cardWidth, h = IndexMovie::cardHeight;
     // Nearly clear, but drawn: the hit test finds it anywhere on the card.
     button.Draw(Draw::Box(0, 0, w, h, 24).Fill(Colours::white, 0.01));
-    button.Draw(Draw::Circle(w / 2 - 24, h / 2 - 24, 17).Fill(Colours::leaf).Stroke(3, Colours::white));
-    button.Draw(Draw::Polygon({{w / 2 - 29, h / 2 - 33}, {w / 2 - 29, h / 2 - 15}, {w / 2 - 14, h / 2 - 24}})
-                    .Fill(Colours::white));
+    double bx = w / 2 - 24, by = -h / 2 + 24;
+    button.Draw(Draw::Circle(bx, by, 15).Fill(Colours::leaf).Stroke(3, Colours::white));
+    button.Draw(Draw::Polygon({{bx - 4, by - 7}, {bx - 4, by + 7}, {bx + 7, by}}).Fill(Colours::white));
     button.Stop(1);
     return button;
 }

@@ -12,7 +12,7 @@ const std::vector<Lesson>& Lessons::All() {
          "We put things that belong together into one group.", I::Groups},
         {2, "Find the One", "Today we look closely and find the one. Tap a picture to start.",
          "We look carefully, and find the one that is right.", I::FindOne},
-        {3, "Numbers One to Nine", "Today we count from one to nine. Tap a picture to start.",
+        {3, "Numbers 1 to 9", "Today we count from one to nine. Tap a picture to start.",
          "We count from one to nine, and put the numbers in order.", I::Numerals},
         {4, "How Many?", "Today we ask: how many? Tap a picture to start.",
          "We count things, and find groups with the same number.", I::HowMany},

@@ -1,6 +1,7 @@
 #include "art/Lettering.h"
 
 #include "art/Colours.h"
+#include "platform/Text.h"
 
 namespace art {
 
@@ -25,6 +26,10 @@ TextStyle Lettering::Coloured(TextStyle style, std::uint32_t colour) {
 platform::movie::TextItem Lettering::Text(std::string text, TextStyle style, double width) {
     if (width <= 0) style.align = TextAlign::Left;
     return platform::movie::TextItem{std::move(text), style, width};
+}
+
+platform::Rect Lettering::Measure(const std::string& text, const TextStyle& style, double width) {
+    return platform::Text(text, style, width).ContentBounds();
 }
 
 }  // namespace art

@@ -21,8 +21,9 @@ public:
 
     // A centred text box: width 0 lets the text choose its width (left aligned).
     static platform::movie::TextItem Text(std::string text, platform::TextStyle style, double width = 0);
-    // Height of one line of the style, for centring a text box on a point.
-    static double LineHeight(const platform::TextStyle& style) { return style.size * 1.3; }
+    // The box the text takes when drawn (wrapped in width when width > 0),
+    // measured with the same text layout the program draws with.
+    static platform::Rect Measure(const std::string& text, const platform::TextStyle& style, double width = 0);
 };
 
 }  // namespace art

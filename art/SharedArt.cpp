@@ -62,16 +62,16 @@ void HouseIcon(ClipDraft& clip) {
 }
 
 void RestartIcon(ClipDraft& clip) {
-    const double r = 19, end = 320;
-    clip.Draw(Draw::Arc(0, 0, r, 50, end).Stroke(iconLine, Colours::white));
-    // The arrowhead at the arc's end, pointing on round the circle.
+    // Most of a circle going round clockwise, ending in a clear arrowhead.
+    const double r = 18, end = 300;
+    clip.Draw(Draw::Arc(0, 2, r, 20, end).Stroke(iconLine, Colours::white));
     double a = end * std::numbers::pi / 180;
-    Point at{r * std::sin(a), -r * std::cos(a)};
-    Point along{std::cos(a), std::sin(a)};
-    Point across{std::sin(a), -std::cos(a)};
-    clip.Draw(Draw::Polygon({{at.x + along.x * 12, at.y + along.y * 12},
-                             {at.x - along.x * 3 + across.x * 11, at.y - along.y * 3 + across.y * 11},
-                             {at.x - along.x * 3 - across.x * 11, at.y - along.y * 3 - across.y * 11}})
+    Point at{r * std::sin(a), 2 - r * std::cos(a)};
+    Point along{std::cos(a), std::sin(a)};     // the way round, clockwise
+    Point across{std::sin(a), -std::cos(a)};   // outwards
+    clip.Draw(Draw::Polygon({{at.x + along.x * 14, at.y + along.y * 14},
+                             {at.x - along.x * 2 + across.x * 13, at.y - along.y * 2 + across.y * 13},
+                             {at.x - along.x * 2 - across.x * 13, at.y - along.y * 2 - across.y * 13}})
                   .Fill(Colours::white));
 }
 

@@ -172,4 +172,24 @@ void StrokeLayerFrame(benchmark::State& state) {
     state.counters["segments"] = static_cast<double>(layer.SegmentCount());
 }
 BENCHMARK(StrokeLayerFrame)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// One caption drawn straight from its layout (no kept picture), at 1.5 times
+// the stage size: 0 upright, 1 turned by a fixed angle, 2 turned by a new
+// angle every frame (as while a piece turns).
+void TextPaint(benchmark::State& state) {
+    Text text("label 42", TextStyle{"Andika", 26, 0x202020});
+    Surface surface;
+    cairo_t* cr = cairo_create(surface.Get());
+    int frame = 0;
+    for (auto _ : state) {
+        const double turn = state.range(0) == 0 ? 0 : state.range(0) == 1 ? 33 : 33 + (frame++ % 3600) * 0.1;
+        text.SetRotation(turn);
+        text.SetPosition({600, 300});
+        cairo_identity_matrix(cr);
+        cairo_scale(cr, 1.5, 1.5);
+        Renderer::PaintObject(cr, text);
+    }
+    cairo_destroy(cr);
+}
+BENCHMARK(TextPaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -24,7 +24,8 @@ constexpr int kMaxOutputSide = 16384;
 // How far a glow can reach beyond what it surrounds, in stage units: three
 // box passes of half the blur each, plus anti-aliasing. The stage inflates
 // changed objects by the same amount.
-double GlowReach(const GlowFilter& glow) { return std::max(glow.blurX, glow.blurY) * 1.5 + 2; }
+double UsableBlur(double blur) { return std::isfinite(blur) ? std::clamp(blur, 0.0, 255.0) : 0; }
+double GlowReach(const GlowFilter& glow) { return std::max(UsableBlur(glow.blurX), UsableBlur(glow.blurY)) * 1.5 + 2; }
 
 class SavedState {
 public:
@@ -168,9 +169,7 @@ void ApplyGlow(Raster& raster, const GlowFilter& glow, double pixelScale) {
             const float a = static_cast<float>(raster.At(x, y) >> 24) / 255.0f;
             spread[static_cast<std::size_t>(y) * w + x] = glow.inner ? 1 - a : a;
         }
-    auto radius = [&](double blur) {
-        return std::isfinite(blur) ? static_cast<int>(std::lround(std::clamp(blur, 0.0, 255.0) * pixelScale / 2)) : 0;
-    };
+    auto radius = [&](double blur) { return static_cast<int>(std::lround(UsableBlur(blur) * pixelScale / 2)); };
     BoxBlur(spread, w, h, radius(glow.blurX), radius(glow.blurY), std::clamp(glow.quality, 1, 3), glow.inner ? 1.0f : 0.0f);
 
     const double strength = std::isfinite(glow.strength) ? std::max(glow.strength, 0.0) : 1;

@@ -37,6 +37,7 @@ PangoAlignment ToPango(TextAlign align) {
     return PANGO_ALIGN_LEFT;
 }
 
+// Sizes beyond this make glyph caches of no use and layouts of no meaning.
 double UsableSize(double size) {
     if (!std::isfinite(size) || size <= 0) return kDefaultSize;
     return std::min(size, 2000.0);
@@ -45,10 +46,10 @@ double UsableSize(double size) {
 // Pango refuses invalid UTF-8 as a whole; keep the valid parts instead.
 std::string ValidUtf8(const std::string& text) {
     if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
-    Debug("text: invalid UTF-8 in \"" + text + "\"; invalid bytes are shown as replacement characters");
     gchar* fixed = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
     std::string result(fixed);
     g_free(fixed);
+    Debug("text: invalid UTF-8 in \"" + result + "\"; the invalid bytes are shown as replacement characters");
     return result;
 }
 }  // namespace
@@ -141,8 +142,8 @@ bool Text::HitsContent(Point local) const {
 // glyph outlines as a path was measured slower at every turn (and the
 // renderer keeps the drawn text as pixels anyway).
 void Text::PaintContent(cairo_t* cr) const {
-    const Layout& shown = GetLayout();
     if (text.empty()) return;
+    const Layout& shown = GetLayout();
     cairo_set_source_rgb(cr, ((style.color >> 16) & 0xFF) / 255.0, ((style.color >> 8) & 0xFF) / 255.0,
                          (style.color & 0xFF) / 255.0);
     cairo_move_to(cr, 0, 0);

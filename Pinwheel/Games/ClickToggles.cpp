@@ -25,7 +25,7 @@ void ClickToggles::Restart() {
 
 void ClickToggles::Toggle(platform::Clip& btn) const {
     if (!gate.IsOpen()) return;
-    btn.GotoAndStop(btn.CurrentFrame() == btnDefaultFrame ? btnJumpFrame : btnDefaultFrame);
+    ClipList::ShowFrame(&btn, btn.CurrentFrame() == btnDefaultFrame ? btnJumpFrame : btnDefaultFrame);
 }
 
 int ClickToggles::CountMarked() const {

@@ -54,7 +54,7 @@ void Click_RadioBtn::OnClick(const platform::Clip& btn) {
             platform::Debug(templateName + ": a group names button " + std::to_string(m) + ", which does not exist");
             continue;
         }
-        member->GotoAndStop(m == *k ? btnJumpFrame : btnDefaultFrame);
+        ClipList::ShowFrame(member, m == *k ? btnJumpFrame : btnDefaultFrame);
     }
 }
 

@@ -63,7 +63,11 @@ bool ClipList::FramesMatch(const Clips& buttons, const std::vector<int>& key, st
 int ClipList::FrameOf(const platform::Clip* clip) { return clip ? clip->CurrentFrame() : 0; }
 
 void ClipList::ShowFrame(platform::Clip* clip, int frame) {
-    if (clip) clip->GotoAndStop(frame);
+    if (!clip) return;
+    if (frame < 1 || frame > clip->TotalFrames())
+        platform::Debug(Where(*clip) + ": clip \"" + clip->Name() + "\" has no frame " + std::to_string(frame) +
+                        " (it has " + std::to_string(clip->TotalFrames()) + "); it shows the nearest one");
+    clip->GotoAndStop(frame);
 }
 
 std::string ClipList::Where(const platform::DisplayObject& object) {

@@ -44,7 +44,8 @@ public:
 
     // The frame a clip shows; 0 for a missing clip, which no key asks for.
     static int FrameOf(const platform::Clip* clip);
-    // Shows the frame when the clip exists.
+    // Shows the frame when the clip exists; a frame the clip lacks writes a
+    // debug line (a broken asset) and shows the nearest frame.
     static void ShowFrame(platform::Clip* clip, int frame);
 
     // How debug lines name the screen that holds a clip: its movie file, or

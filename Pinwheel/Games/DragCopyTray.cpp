@@ -29,7 +29,8 @@ void DragCopyTray::InitGame(int btnCount, const std::string& prefix, std::vector
         platform::Debug(templateName + ": limits has " + std::to_string(limits.size()) + " entries for " +
                         std::to_string(btnCount) + " tray pieces; the pieces without one yield no copy");
 
-    platform::Clip* tray = trayIn == TrayIn::Container ? &holder : DragPieces::FindOne(holder, "panelHost", templateName);
+    platform::Clip* tray =
+        trayIn == TrayIn::Container ? &holder : DragPieces::FindOne(holder, "panelHost", templateName);
     btns = tray ? DragPieces::Find(*tray, btnName, btnCount, templateName) : DragPieces::List(std::max(btnCount, 0));
     for (std::size_t i = 0; i < btns.size(); ++i)
         if (platform::Clip* piece = btns[i].Get()) PrepareTrayPiece(*piece, i);

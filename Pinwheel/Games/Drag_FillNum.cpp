@@ -17,7 +17,8 @@ void Drag_FillNum::Init(const std::string& btnName, const std::string& areaName,
     Setup(contaienr, btnName, static_cast<int>(btnNums.size()), areaName, static_cast<int>(ans.size()));
     for (const auto& slot : areas)
         if (slot && !TxtOf(*slot))
-            platform::Debug(TemplateName() + ": slot \"" + slot->Name() + "\" has no text child txt; it reads as empty");
+            platform::Debug(TemplateName() + ": slot \"" + slot->Name() +
+                            "\" has no text child txt; it reads as empty");
     Restart();
 }
 

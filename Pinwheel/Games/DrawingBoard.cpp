@@ -77,7 +77,7 @@ void DrawingBoard::WireThickness() {
     for (std::size_t i = 0; i < btnThickArray.size(); ++i) {
         platform::Clip* btn = btnThickArray[i].Get();
         if (!btn) continue;
-        btn->GotoAndStop(1);
+        ClipList::ShowFrame(btn, 1);
         btn->Extra().Set<int>("belong", static_cast<int>(i));
         platform::Ref<platform::Clip> self(btn);
         btn->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
@@ -147,10 +147,10 @@ void DrawingBoard::MouseVisible(bool show) {
 }
 
 platform::Point DrawingBoard::ReadPointer() const {
-    const platform::Clip* screen = container.Get();
+    platform::Clip* screen = container.Get();
     if (!screen) return pointer;
     if (const platform::Stage* stage = screen->GetStage()) return stage->PointerPosition();
-    return const_cast<platform::Clip*>(screen)->Root().PointerLocal();
+    return screen->Root().PointerLocal();
 }
 
 void DrawingBoard::OnFrameBrush() {

@@ -30,7 +30,7 @@ void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCou
     Restart();
 }
 
-void Print_Jump::OnPatch(platform::Clip& patch) const { patch.GotoAndStop(crtColor + 2); }
+void Print_Jump::OnPatch(platform::Clip& patch) const { ClipList::ShowFrame(&patch, crtColor + 2); }
 
 void Print_Jump::OnPalette(const platform::Clip& button) {
     // A name without a number after the prefix chooses colour 0.

@@ -51,8 +51,10 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
     }
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
     if (!presenter.Open(window.get(), error)) return false;
-    stage.SetFullScreenHandler([this](bool on) { SetFullScreen(on); });
-    if (stage.FullScreenRequested()) SetFullScreen(true);
+    stage.SetFullScreenHandler([this](bool on) {
+        if (!keepWindowed) SetFullScreen(on);
+    });
+    if (stage.FullScreenRequested() && !keepWindowed) SetFullScreen(true);
     return true;
 }
 

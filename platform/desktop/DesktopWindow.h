@@ -39,6 +39,8 @@ public:
 
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
+    // Ignores the program's full-screen requests (F11 still works).
+    void SetKeepWindowed(bool on) { keepWindowed = on; }
     WindowGeometry Geometry() const;
     const FramePresenter& Presenter() const { return presenter; }
     long TicksRun() const { return ticksRun; }
@@ -56,6 +58,7 @@ private:
     FramePresenter presenter;
     PointerInput pointer;
     bool closed = false;
+    bool keepWindowed = false;
     bool clockStarted = false;
     std::uint64_t clockStart = 0;
     double nextTickDue = 0;  // on the real clock, ms since clockStart

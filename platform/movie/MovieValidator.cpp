@@ -1,5 +1,6 @@
 #include "platform/movie/MovieValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -122,6 +123,37 @@ Found CheckChild(const Child& child, const Symbol& symbol, const std::string& pl
     return CheckKeys(child, lastFrame, place);
 }
 
+// A declared goto runs the target frame's actions at once, inside the goto,
+// so gotos that lead back to a frame already passed never end (and a long
+// chain of them runs deep on the stack). A goto to the frame itself does
+// nothing. Only the first goto of a frame counts: the rest never run.
+Found CheckGotoChains(const Symbol& symbol, const std::string& place) {
+    constexpr int kLongestChain = 64;
+    std::map<int, std::pair<int, std::size_t>> jumpAt;  // frame -> (target, action index)
+    for (std::size_t i = 0; i < symbol.actions.size(); ++i) {
+        const Action& action = symbol.actions[i];
+        if (action.kind == Action::Kind::GotoAndPlay || action.kind == Action::Kind::GotoAndStop)
+            jumpAt.emplace(action.frame, std::make_pair(action.target, i));
+    }
+    for (const auto& [start, jump] : jumpAt) {
+        std::vector<int> passed{start};
+        std::string chain = std::to_string(start);
+        for (int at = start;;) {
+            auto next = jumpAt.find(at);
+            if (next == jumpAt.end() || next->second.first == at) break;
+            at = next->second.first;
+            chain += " -> " + std::to_string(at);
+            const std::string where = place + "/actions/" + std::to_string(jump.second);
+            if (std::find(passed.begin(), passed.end(), at) != passed.end())
+                return Problem{where, "frame actions jump from frame to frame without end (" + chain + ")"};
+            passed.push_back(at);
+            if (static_cast<int>(passed.size()) > kLongestChain)
+                return Problem{where, "frame actions jump through more than 64 frames in a row"};
+        }
+    }
+    return std::nullopt;
+}
+
 Found CheckTimeline(const Symbol& symbol, const std::string& place) {
     if (symbol.labels.size() > static_cast<std::size_t>(MovieLimits::labelsPerSymbol))
         return Problem{place + "/labels", "a symbol has at most 10000 labels"};
@@ -146,7 +178,7 @@ Found CheckTimeline(const Symbol& symbol, const std::string& place) {
         if (isGoto && outside(action.target)) return Problem{at, "target frame " + std::to_string(action.target) + range};
         if (action.kind == Action::Kind::PlaySound && action.sound.empty()) return Problem{at, "the sound has no file"};
     }
-    return std::nullopt;
+    return CheckGotoChains(symbol, place);
 }
 
 Found CheckSymbol(const Symbol& symbol, int s, const SymbolGraph& graph, long& childrenInMovie) {

@@ -72,9 +72,11 @@ Result<ResolvedPath, std::string> PathResolver::Resolve(const std::string& folde
 // examined is left to the open that follows, which then fails on its own.
 bool PathResolver::LeadsOutside(const std::string& full) const {
     std::error_code error;
-    const fs::path base = fs::weakly_canonical(applicationFolder.empty() ? fs::path(".") : fs::path(applicationFolder), error);
+    // Absolute first: a relative path none of whose parts exists stays relative.
+    const fs::path base =
+        fs::weakly_canonical(fs::absolute(applicationFolder.empty() ? fs::path(".") : fs::path(applicationFolder), error), error);
     if (error) return false;
-    const fs::path target = fs::weakly_canonical(fs::path(full), error);
+    const fs::path target = fs::weakly_canonical(fs::absolute(fs::path(full), error), error);
     if (error) return false;
     return !IsInside(target, base);
 }

@@ -122,8 +122,8 @@ TEST_F(GeneratedAssets, IndexHasEveryClipTheVolumeIndexUses) {
     EXPECT_TRUE(container->layers.empty() || container->layers.front().children.empty());
 }
 
-// Frame 3 shows lessons 1-12 and frame 33 lessons 13-24, each title inside
-// the card of the button that opens it.
+// Frame 3 shows lessons 1-12 and frame 33 lessons 13-24, each title on the
+// card of the button that opens it.
 TEST_F(GeneratedAssets, EachPageOfTheMenuPictureTitlesItsLessonsByTheirButtons) {
     Movie movie = Read(art::AssetPaths::Index());
     const Symbol* root = movie.Find(movie.root);
@@ -133,12 +133,14 @@ TEST_F(GeneratedAssets, EachPageOfTheMenuPictureTitlesItsLessonsByTheirButtons) 
     ASSERT_GE(menu->frames, 33);
 
     for (auto [frame, firstLesson] : {std::pair{3, 1}, std::pair{33, 13}}) {
-        std::map<std::string, platform::Point> titles;  // title text -> centre
+        std::map<std::string, platform::Rect> titles;  // title text -> its box on the stage
         for (const auto& layer : menu->layers)
             for (const Child& child : layer.children)
                 if (const auto* text = std::get_if<TextItem>(&child.content); text && Spans(child, frame, menu->frames))
-                    titles[text->text] = {child.keys[0].x + text->width / 2,
-                                          child.keys[0].y + art::Lettering::LineHeight(text->style) / 2};
+                {
+                    platform::Rect box = art::Lettering::Measure(text->text, text->style, text->width);
+                    titles[text->text] = {child.keys[0].x + box.x, child.keys[0].y + box.y, box.width, box.height};
+                }
         for (int lesson = 1; lesson <= 24; ++lesson) {
             const std::string& title = art::Lessons::Of(lesson).title;
             bool onThisPage = lesson >= firstLesson && lesson < firstLesson + 12;
@@ -146,9 +148,12 @@ TEST_F(GeneratedAssets, EachPageOfTheMenuPictureTitlesItsLessonsByTheirButtons) 
             if (!onThisPage) continue;
             const Child* button = FindChild(*root, "btn" + std::to_string(lesson - firstLesson));
             ASSERT_NE(button, nullptr);
-            platform::Point centre = titles[title];
-            EXPECT_LT(std::abs(centre.x - button->keys[0].x), art::IndexMovie::cardWidth / 2) << title;
-            EXPECT_LT(std::abs(centre.y - button->keys[0].y), art::IndexMovie::cardHeight / 2) << title;
+            // The whole title lies on the card, not only its middle.
+            platform::Rect card{button->keys[0].x - art::IndexMovie::cardWidth / 2,
+                                button->keys[0].y - art::IndexMovie::cardHeight / 2, art::IndexMovie::cardWidth,
+                                art::IndexMovie::cardHeight};
+            platform::Rect box = titles[title];
+            EXPECT_TRUE(card.Contains({box.x, box.y}) && card.Contains({box.Right(), box.Bottom()})) << title;
         }
     }
 }

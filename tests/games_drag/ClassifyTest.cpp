@@ -19,8 +19,8 @@ namespace {
 struct SortScreen : Screen {
     SortScreen() {
         const double areaX[] = {0, 150, 500};
-        for (int i = 0; i < 3; ++i) AddPiece(screen, "area" + std::to_string(i), areaX[i], 0, 200, 200, Txt::No, 0xEEEEEE);
-        for (int i = 0; i < 6; ++i) AddPiece(screen, "btn" + std::to_string(i), 50.0 * i, 400);
+        for (int i = 0; i < 3; ++i) AddPiece(screen, Named("area", i), areaX[i], 0, 200, 200, Txt::No, kSlotColour);
+        for (int i = 0; i < 6; ++i) AddPiece(screen, Named("btn", i), 50.0 * i, 400);
         AddPiece(screen, "btnRotate", 1200, 600, 40, 40);
     }
     Clip& Piece(int i) { return *screen.ClipByName("btn" + std::to_string(i)); }

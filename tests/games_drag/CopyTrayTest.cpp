@@ -26,12 +26,12 @@ enum class Tray { InScreen, InPanel };
 struct CopyScreen : Screen {
     explicit CopyScreen(Tray tray, int pieces = 3) : tray(tray) {
         if (tray == Tray::InScreen) {
-            for (int i = 0; i < pieces; ++i) AddPiece(screen, "btn" + std::to_string(i), 50.0 * i, 600, 40, 40, Txt::Yes);
+            for (int i = 0; i < pieces; ++i) AddPiece(screen, Named("btn", i), 50.0 * i, 600, 40, 40, Txt::Yes);
         } else {
             AddPiece(screen, "mcCover", 1000, 0, 200, 400, Txt::No, 0xFFFFFF);
             Clip& panel = AddEmpty(screen, "panelHost", 1000, 0);
             AddPiece(panel, "bg", 0, 0, 200, 1000, Txt::No, 0xCCCCCC);
-            for (int i = 0; i < pieces; ++i) AddPiece(panel, "btn" + std::to_string(i), 20, 20 + 60.0 * i, 40, 40, Txt::Yes);
+            for (int i = 0; i < pieces; ++i) AddPiece(panel, Named("btn", i), 20, 20 + 60.0 * i, 40, 40, Txt::Yes);
             AddPiece(screen, "menu", 900, 650, 40, 40);
             AddPiece(screen, "btnMenu", 1100, 650, 40, 40);
         }
@@ -147,7 +147,8 @@ TEST(DragCopy, NewCopiesLieBelowTheTopOfHostOrOnTopForInHost2) {
         EXPECT_EQ(s.Host().ChildIndex(*t.added()[0]), 0) << t.name << ": the only child";
         s.CopyTo(0, {400, 100});
         s.CopyTo(0, {500, 100});
-        const bool onTop = std::string(t.name) == "Drag_Free_CopyInHost2" || std::string(t.name) == "Drag_Free_Copy_Tanmi4";
+        const std::string name = t.name;
+        const bool onTop = name == "Drag_Free_CopyInHost2" || name == "Drag_Free_Copy_Tanmi4";
         const int last = s.Host().NumChildren() - 1;
         EXPECT_EQ(s.Host().ChildIndex(*t.added()[2]), onTop ? last : last - 1) << t.name;
         EXPECT_EQ(s.Host().ChildIndex(*t.added()[0]), onTop ? 0 : last) << t.name << ": the first copy stays on top";

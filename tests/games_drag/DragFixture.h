@@ -36,6 +36,9 @@ inline void AddTxt(Clip& clip) {
 }
 
 enum class Txt { No, Yes };
+inline constexpr std::uint32_t kSlotColour = 0xEEEEEE;
+
+inline std::string Named(const std::string& prefix, int i) { return prefix + std::to_string(i); }
 
 // A clip at (x, y) whose w x h rectangle starts at its registration point,
 // with a text child `txt` on request. Its symbol factory makes the same

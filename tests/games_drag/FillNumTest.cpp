@@ -13,8 +13,8 @@ namespace {
 // Three 60 x 60 slots with a txt at the top, pieces with a txt below them.
 struct NumScreen : Screen {
     explicit NumScreen(int pieces) {
-        for (int i = 0; i < 3; ++i) AddPiece(screen, "area" + std::to_string(i), 100.0 * i, 0, 60, 60, Txt::Yes, 0xEEEEEE);
-        for (int i = 0; i < pieces; ++i) AddPiece(screen, "btn" + std::to_string(i), 60.0 * i, 300, 40, 40, Txt::Yes);
+        for (int i = 0; i < 3; ++i) AddPiece(screen, Named("area", i), 100.0 * i, 0, 60, 60, Txt::Yes, kSlotColour);
+        for (int i = 0; i < pieces; ++i) AddPiece(screen, Named("btn", i), 60.0 * i, 300, 40, 40, Txt::Yes);
     }
     Clip& Piece(int i) { return *screen.ClipByName("btn" + std::to_string(i)); }
     Clip& Slot(int i) { return *screen.ClipByName("area" + std::to_string(i)); }

@@ -103,7 +103,8 @@ namespace {
 // an inner clip, and the pieces below.
 struct BoardScreen : FreeScreen {
     BoardScreen() : FreeScreen(3) {
-        for (int i = 0; i < 3; ++i) AddPiece(screen, "area" + std::to_string(i), 200.0 * i + 3.25, 50.5, 100, 100, Txt::No, 0xEEEEEE);
+        for (int i = 0; i < 3; ++i)
+            AddPiece(screen, Named("area", i), 200.0 * i + 3.25, 50.5, 100, 100, Txt::No, kSlotColour);
         Clip& nested = AddEmpty(screen, "area3", 800, 50);
         AddPiece(nested, "drawing", 0, 0, 100, 100, Txt::No, 0xDDDDDD);
         // Areas were added after the pieces; keep the pieces on top.
@@ -174,14 +175,14 @@ namespace {
 // Two 200 x 200 areas side by side and a round one; pieces 20 x 20.
 struct CountScreen : Screen {
     CountScreen() {
-        AddPiece(screen, "area0", 0, 0, 200, 200, Txt::No, 0xEEEEEE);
-        AddPiece(screen, "area1", 300, 0, 200, 200, Txt::No, 0xEEEEEE);
+        AddPiece(screen, "area0", 0, 0, 200, 200, Txt::No, kSlotColour);
+        AddPiece(screen, "area1", 300, 0, 200, 200, Txt::No, kSlotColour);
         Clip& round = AddEmpty(screen, "area2", 600, 0);
         auto circle = platform::Make<platform::Shape>();
         circle->BeginFill(0x00FF00);
         circle->DrawCircle(100, 100, 100);
         round.AddChild(std::move(circle));
-        for (int i = 0; i < 5; ++i) AddPiece(screen, "mc" + std::to_string(i), 40.0 * i, 500, 20, 20);
+        for (int i = 0; i < 5; ++i) AddPiece(screen, Named("mc", i), 40.0 * i, 500, 20, 20);
     }
     Clip& Piece(int i) { return *screen.ClipByName("mc" + std::to_string(i)); }
 };
@@ -226,7 +227,7 @@ TEST(DragFreeCountArea, KeysAndAreaCountsAtTheEdges) {
 
 TEST(DragFreeCountArea, OverlappingAreasCountAPieceTwiceAndIsSetTopRaises) {
     CountScreen s;
-    AddPiece(s.screen, "area3", 100, 100, 200, 200, Txt::No, 0xEEEEEE);
+    AddPiece(s.screen, "area3", 100, 100, 200, 200, Txt::No, kSlotColour);
     for (int i = 0; i < 5; ++i) s.screen.BringToTop(s.Piece(i));
     Drag_Free_NoCopy_CountArea count;
     count.InitGame("mc", "area", 5, 4, {1, 0, 0, 1}, s.screen, true);

@@ -19,8 +19,8 @@ namespace {
 struct FillScreen : Screen {
     FillScreen(int pieces = 4) {
         const double slotX[] = {0, 200, 250, 500};
-        for (int i = 0; i < 4; ++i) AddPiece(screen, "mc" + std::to_string(i), slotX[i], 0, 100, 100, Txt::No, 0xEEEEEE);
-        for (int i = 0; i < pieces; ++i) AddPiece(screen, "btn" + std::to_string(i), 60.0 * i, 400);
+        for (int i = 0; i < 4; ++i) AddPiece(screen, Named("mc", i), slotX[i], 0, 100, 100, Txt::No, kSlotColour);
+        for (int i = 0; i < pieces; ++i) AddPiece(screen, Named("btn", i), 60.0 * i, 400);
     }
     Clip& Piece(int i) { return *screen.ClipByName("btn" + std::to_string(i)); }
     Clip& Slot(int i) { return *screen.ClipByName("mc" + std::to_string(i)); }

@@ -67,6 +67,8 @@ std::vector<BrokenFile> BrokenFiles() {
          Line("/symbols/0/actions/0/target: the symbol has no label \"end\"")},
         {"action past the last frame", R"({"root": "root", "symbols": [{"id": "root", "frames": 3, "actions": [{"frame": 4, "do": "stop"}]}]})",
          Line("/symbols/0/actions/0: frame 4 lies outside 1..3")},
+        {"gotos that never end", R"({"root": "root", "symbols": [{"id": "root", "frames": 9, "actions": [{"frame": 1, "do": "play"}, {"frame": 2, "do": "gotoAndStop", "target": 3}, {"frame": 3, "do": "gotoAndPlay", "target": 2}]}]})",
+         Line("/symbols/0/actions/1: frame actions jump from frame to frame without end (2 -> 3 -> 2)")},
         {"label given twice", R"({"root": "root", "symbols": [{"id": "root", "frames": 3, "labels": [{"name": "a", "frame": 1}, {"name": "a", "frame": 2}]}]})",
          Line("/symbols/0/labels/1: label \"a\" is given twice")},
         {"data not an object", WithChildren(R"({"text": "a", "data": [1]})"), Line("/symbols/0/layers/0/children/0/data: data is an object of named values")},

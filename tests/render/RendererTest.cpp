@@ -355,4 +355,12 @@ TEST(Painting, AFlattenedOrMisplacedObjectDoesNotStopTheFrame) {
     renderer.Render(stage, picture.Surface());
     EXPECT_EQ(picture.Rgb(140, 40), kRed);
     EXPECT_EQ(picture.Rgb(50, 50), kWhite);
+
+    Picture direct(200, 100);  // drawn without kept pictures, straight into one context
+    direct.Fill(kWhite);
+    cairo_t* cr = cairo_create(direct.Surface());
+    Renderer::PaintObject(cr, stage.Root());
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    EXPECT_EQ(direct.Rgb(140, 40), kRed);
 }

@@ -32,6 +32,16 @@ TEST_F(ScreenTest, InitialisesOnceWhenItFirstJoinsTheStage) {
     EXPECT_EQ(Screen()->crtLes, "Game1");
 }
 
+TEST_F(ScreenTest, TitleComesBeforeInitGameUnlessTheScreenSaysOtherwise) {
+    OpenEntry(3);  // game1
+    EXPECT_EQ(Log().soundAtInit, shared5 + "Game_Title.mp3");
+    Click(Button("btnReturn"));
+    Shared().PlayIntro(true, "Caidan");
+    OpenEntry(4);  // baobao sets up its game first
+    EXPECT_EQ(Log().soundAtInit, sounds5 + "Caidan_Intro.mp3");
+    EXPECT_TRUE(IsRunning(shared5 + "Baobao_Title.mp3"));
+}
+
 TEST_F(ScreenTest, IntroButtonFollowsItsOwnClicksOnly) {
     OpenEntry(3);
     platform::Clip& intro = Button("btnIntro");

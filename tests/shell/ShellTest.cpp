@@ -1,6 +1,8 @@
 #include "shell/ShellTest.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Codes/Registry.h"
 #include "platform/ClassRegistry.h"
@@ -29,8 +31,9 @@ void RegisterTestClasses() {
     screen("game2", {"Game2", TitleSound::Silent, allButtons, "Game1", "Game3"});
     // Its Next names an activity that has no movie.
     screen("game7", {"Game7", TitleSound::Play, allButtons, "Game3", "Game8"});
-    // Wired with an empty Next target.
-    screen("baobao", {"Baobao", TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnNext"}});
+    // Wired with an empty Next target; sets up its game before its title plays.
+    screen("baobao", {"Baobao", TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnNext"}, "", "",
+                      Pinwheel::SetupOrder::GameFirst});
     registry.Register("Test::game3", [] { return platform::Owner<platform::Clip>(new BusyScreen()); });
 }
 }  // namespace
@@ -45,6 +48,7 @@ TestScreen::TestScreen(ScreenInfo info) : Base(std::move(info)) { ++Log().constr
 void TestScreen::InitGame() {
     ++Log().inits;
     Log().initLabels.push_back(crtLes);
+    Log().soundAtInit = common.channel && common.channel->IsPlaying() ? common.channel->Path() : "";
 }
 
 void TestScreen::Restart() { ++Log().restarts; }
@@ -82,6 +86,9 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
+    // PINWHEEL_SHOW_DEBUG=1 prints what a test wrote to the debug output.
+    if (std::getenv("PINWHEEL_SHOW_DEBUG"))
+        for (const std::string& line : debug->Lines()) std::printf("  debug: %s\n", line.c_str());
     stage.reset();
     Pinwheel::Common::ResetForTests();
     debug.reset();

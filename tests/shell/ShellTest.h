@@ -30,6 +30,7 @@ struct ScreenLog {
     int checks = 0;
     bool cheer = true;  // what the next Check passes to ShowCheer
     std::vector<std::string> initLabels;
+    std::string soundAtInit;  // Common's sound when InitGame ran
     // What the busy screen ("Test::game3") scheduled and saw run.
     int timerRuns = 0;
     int frameActionRuns = 0;
