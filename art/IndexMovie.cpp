@@ -37,10 +37,10 @@ void CardContent(ClipDraft& menu, int lesson, Point centre, int first, int last)
     std::uint32_t hue = Lessons::Hue(lesson);
     double left = centre.x - IndexMovie::cardWidth / 2, top = centre.y - IndexMovie::cardHeight / 2;
     menu.Draw(Draw::Circle(left + 26, top + 26, 21).Fill(hue).Stroke(3, Colours::white)).Span(first, last);
-    menu.WriteCentred(std::to_string(lesson), Lettering::Coloured(Lettering::Numeral(24), Colours::white), left + 26,
+    menu.WriteCentred(std::to_string(lesson), Lettering::Numeral(24), left + 26,
                       top + 26, 44)
         .Span(first, last);
-    menu.WriteCentred(info.title, Lettering::Label(25), centre.x + 60, centre.y + 6, 140).Span(first, last);
+    menu.WriteCentred(info.title, Lettering::Label(24), centre.x + 60, centre.y + 6, 140).Span(first, last);
 }
 
 ClipDraft& IconSymbol(MovieDraft& movie, int lesson) {

@@ -63,7 +63,7 @@ void Banner(MovieDraft& movie, ClipDraft& root, int lesson) {
     LessonIcons::Draw(icon, info.icon, 0, 0, 92);
     root.Put(icon).At(222, 82);
     root.Draw(Draw::Circle(1060, 82, 34).Fill(hue).Stroke(4, Colours::white));
-    root.WriteCentred(std::to_string(lesson), Lettering::Coloured(Lettering::Numeral(36), Colours::white), 1060, 82, 70);
+    root.WriteCentred(std::to_string(lesson), Lettering::Numeral(36), 1060, 82, 70);
     root.WriteCentred(info.title, Lettering::Title(48), 640, 82, 700, "txtTitle");
 }
 

@@ -12,7 +12,7 @@ const std::vector<Lesson>& Lessons::All() {
          "We put things that belong together into one group.", I::Groups},
         {2, "Find the One", "Today we look closely and find the one. Tap a picture to start.",
          "We look carefully, and find the one that is right.", I::FindOne},
-        {3, "Numbers 1 to 9", "Today we count from one to nine. Tap a picture to start.",
+        {3, "One to Nine", "Today we count from one to nine. Tap a picture to start.",
          "We count from one to nine, and put the numbers in order.", I::Numerals},
         {4, "How Many?", "Today we ask: how many? Tap a picture to start.",
          "We count things, and find groups with the same number.", I::HowMany},
@@ -71,7 +71,9 @@ const Lesson& Lessons::Of(int number) {
 
 std::uint32_t Lessons::Hue(int number) {
     constexpr int hues = sizeof Colours::cardHues / sizeof Colours::cardHues[0];
-    return Colours::cardHues[((number - 1) % hues + hues) % hues];
+    // By the lesson's place on its index page, so the card and the menu agree.
+    int place = ((number - 1) % 12 + 12) % 12;
+    return Colours::cardHues[place % hues];
 }
 
 }  // namespace art

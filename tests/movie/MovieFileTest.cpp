@@ -3,6 +3,9 @@
 // mean what the format description says.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "MovieFixture.h"
 #include "platform/movie/MovieReader.h"
 #include "platform/movie/MovieWriter.h"
@@ -146,6 +149,23 @@ TEST(MovieFile, HandWrittenShortFormsMeanTheirLongForms) {
     EXPECT_TRUE(children[3].keys[0].tween);
     EXPECT_EQ(movie.symbols[1].frames, 1);
     EXPECT_TRUE(movie.symbols[1].layers.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The example a content author copies from the format description must read.
+TEST(MovieFile, TheDocumentedExampleReads) {
+    std::ifstream in(std::string(PINWHEEL_SOURCE_DIR) + "/docs/movie-format.md");
+    const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t start = doc.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = doc.find("```", start + 8);
+    auto read = MovieReader::Parse(doc.substr(start + 8, end - start - 8), "docs/movie-format.md");
+    ASSERT_TRUE(read) << read.Error().Describe();
+    EXPECT_EQ(read->symbols.size(), 2u);
+    EXPECT_EQ(read->symbols[0].className, "Codes::Set01::game1");
 }
 
 }  // namespace
