@@ -63,6 +63,9 @@ void Index::Start() {
         if (self) self->SetLogoVisible(false);
     });
     if (platform::Clip* intro = Need(*this, "mcIntro")) intro->SetVisible(true);
+    // The logo lies over the lesson menu and its activity but has no handler;
+    // it must not swallow the clicks meant for what lies under it.
+    if (platform::Clip* logo = Need(*this, "mcLogo")) Pinwheel::Common::SetMcEnable(logo, false);
     SetLogoVisible(false);
 }
 

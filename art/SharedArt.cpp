@@ -222,7 +222,7 @@ void SharedArt::Dots(ClipDraft& clip, int count, double cx, double cy, double do
     switch (count) {
     case 1: places = {{0, 0}}; break;
     case 2: places = {{-0.5, 0}, {0.5, 0}}; break;
-    case 3: places = {{-1, 0.5}, {0, -0.5}, {1, 0.5}}; break;
+    case 3: places = {{-1, 0}, {0, 0}, {1, 0}}; break;  // a row counts more easily than a diagonal
     case 4: places = {{-0.5, -0.5}, {0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}}; break;
     case 5: places = {{-1, -0.5}, {0, -0.5}, {1, -0.5}, {-0.5, 0.5}, {0.5, 0.5}}; break;
     case 6: places = {{-1, -0.5}, {0, -0.5}, {1, -0.5}, {-1, 0.5}, {0, 0.5}, {1, 0.5}}; break;

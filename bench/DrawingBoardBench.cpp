@@ -57,15 +57,15 @@ struct DrawingScreen {
             AddRectClip(region, "btnL" + std::to_string(i), 20, 20 + 70.0 * (i - 1), 120, 50, 0x888888, 2);
         AddRectClip(*screen, "mcPen", 0, 0, 12, 12, 0x333333, 5);
         board.InitDrawWithTools(*screen, 2);
-        Frame();  // the first picture paints everything
+        renderer.Render(stage, surface);  // the first picture paints everything
     }
     ~DrawingScreen() { cairo_surface_destroy(surface); }
 
-    // The pointer position of the n-th frame: a zigzag across the board.
+    // The pointer position of the n-th frame: a hand moving about 8 pixels
+    // a frame along a curve that sweeps the whole board.
     static platform::Point PointerAt(long n) {
-        const double x = 60 + static_cast<double>((n * 37) % 960);
-        const double y = 60 + 600 * (0.5 + 0.5 * std::sin(static_cast<double>(n) * 0.05));
-        return {x, y};
+        const double t = static_cast<double>(n) * 0.004;
+        return {540 + 470 * std::sin(3 * t), 360 + 290 * std::sin(4 * t + 0.5)};
     }
     void Press() {
         stage.PointerMove(PointerAt(step));
@@ -80,10 +80,16 @@ struct DrawingScreen {
         stage.Tick();
         stage.PointerMove(PointerAt(step));
     }
+    // One measured frame: the hand goes back and forth over the end of the
+    // stroke, so the drawing keeps the size it had when measuring began.
     void Frame() {
-        Draw();
+        const platform::Point p = PointerAt(step + (frame++ % 2 == 0 ? -1 : 0));
+        stage.PointerMove(p);
+        stage.Tick();
+        stage.PointerMove(p);
         renderer.Render(stage, surface);
     }
+    long frame = 0;
 };
 
 void BM_DrawingBoardFrame(benchmark::State& state) {

@@ -8,7 +8,8 @@
 namespace platform {
 
 void SoundChannel::Stop() {
-    if (audio) audio->Stop(*this);
+    // An ended channel may outlive its Audio; only a playing one reaches it.
+    if (playing && audio) audio->Stop(*this);
 }
 
 std::shared_ptr<SoundChannel> Sound::Play(ScopePtr scope) const { return audio->Play(path, std::move(scope)); }
@@ -50,6 +51,7 @@ void Audio::Stop(SoundChannel& channel) {
     channel.playing = false;
     channel.onComplete = nullptr;
     backend->Stop(channel.voice);
+    channel.audio = nullptr;
     std::erase_if(playing, [&](const auto& c) { return c.get() == &channel; });
     Report("stop " + channel.path);
 }
@@ -73,6 +75,7 @@ void Audio::Poll() {
         playing.erase(it);
         channel->playing = false;
         Report("end " + channel->path);
+        channel->audio = nullptr;
         auto handler = std::move(channel->onComplete);
         channel->onComplete = nullptr;
         if (handler && !(channel->scope && channel->scope->unloaded)) handler();

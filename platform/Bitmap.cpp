@@ -102,7 +102,7 @@ void Bitmap::PaintContent(cairo_t* cr) const {
     cairo_save(cr);
     cairo_scale(cr, drawWidth / data->Width(), drawHeight / data->Height());
     cairo_set_source_surface(cr, data->Surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_rectangle(cr, 0, 0, data->Width(), data->Height());
     cairo_fill(cr);
     cairo_restore(cr);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Debug.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
@@ -208,12 +209,18 @@ struct SurfaceRelease {
 using SurfaceOwner = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
 // What a drawing looks like, as a number: equal numbers, equal pictures
-// (for the same transform). Only vector drawings and texts are kept; the
-// other drawings are pixels already.
+// (for the same transform).
 struct Look {
     std::uint64_t print;
-    double overhang;  // how far the ink may leave the content bounds, in local units
+    double overhang;   // how far the ink may leave the content bounds, in local units
+    double maxPixels;  // beyond this size the drawing is cheaper drawn than copied
 };
+constexpr double kMaxDrawingPixels = 512.0 * 512.0;
+// A scaled picture costs a filtered resample per pixel; a kept copy at the
+// output size costs a plain copy, even for a picture as big as the stage.
+constexpr double kMaxBitmapPixels = 2560.0 * 1600.0;
+
+bool IsPlainTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 
 class LookHash {
 public:
@@ -232,7 +239,9 @@ private:
     std::uint64_t value = 14695981039346656037ull;
 };
 
-std::optional<Look> LookOf(const DisplayObject& object) {
+// Vector drawings, texts and scaled or turned bitmaps are kept; stroke
+// layers and unscaled bitmaps are pixels already.
+std::optional<Look> LookOf(const DisplayObject& object, const Matrix& toDevice) {
     LookHash hash;
     if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
         hash.Add(std::uint64_t{1});
@@ -249,7 +258,7 @@ std::optional<Look> LookOf(const DisplayObject& object) {
                     hash.Add(segment.c1.x), hash.Add(segment.c1.y), hash.Add(segment.c2.x), hash.Add(segment.c2.y);
             }
         }
-        return Look{hash.Value(), 0};
+        return Look{hash.Value(), 0, kMaxDrawingPixels};
     }
     if (const auto* text = dynamic_cast<const Text*>(&object)) {
         const TextStyle& style = text->Style();
@@ -261,14 +270,21 @@ std::optional<Look> LookOf(const DisplayObject& object) {
         hash.Add(static_cast<double>(style.align)), hash.Add(text->BoxWidth());
         // Glyphs can reach past the line box (accents, tails); a margin of a
         // third of the font size keeps them in the kept picture.
-        return Look{hash.Value(), std::max(style.size, 0.0) / 3};
+        return Look{hash.Value(), std::max(style.size, 0.0) / 3, kMaxDrawingPixels};
+    }
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        if (IsPlainTranslation(toDevice)) return std::nullopt;
+        // The pixels never change while the bitmap holds them.
+        hash.Add(std::uint64_t{3});
+        hash.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(bitmap->Data().get())));
+        return Look{hash.Value(), 0, kMaxBitmapPixels};
     }
     return std::nullopt;
 }
 
-// Vector drawings and texts rasterised once at their output transform and
-// then composited: a frame costs a copy of pixels per drawing, not the
-// rasterising of every path and glyph. A kept picture is used again while
+// Drawings rasterised once at their output transform and then composited:
+// a frame costs a copy of pixels per drawing, not the rasterising of every
+// path and glyph or the resampling of every scaled picture. A kept picture is used again while
 // the drawing looks the same and its output transform differs only by whole
 // pixels of translation; anything else draws it afresh.
 class DrawingCache {
@@ -280,12 +296,12 @@ public:
 
     // False when the drawing is not kept (the caller draws it directly).
     bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
-        const std::optional<Look> look = LookOf(object);
+        const std::optional<Look> look = LookOf(object, toDevice);
         if (!look) return false;
         const Rect local = object.ContentBounds().Inflated(look->overhang);
         const Rect device = RoundOut(toDevice.ApplyBounds(local).Inflated(1.5));
         if (device.IsEmpty() || !std::isfinite(device.width) || !std::isfinite(device.height) ||
-            device.width * device.height > kMaxPixels)
+            device.width * device.height > look->maxPixels)
             return false;
 
         Entry& entry = entries[&object];
@@ -326,7 +342,6 @@ public:
     }
 
 private:
-    static constexpr double kMaxPixels = 512.0 * 512.0;  // bigger drawings are cheaper drawn than copied
     static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
 
     struct Entry {

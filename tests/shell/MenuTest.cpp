@@ -149,6 +149,17 @@ TEST_F(MenuTest, PrevAndNextLoadTheirTargetAndFollowTheLogoTable) {
     }
 }
 
+TEST_F(MenuTest, LogoLetsClicksThroughToTheActivity) {
+    OpenEntry(2);  // tanmi1, logo shown
+    platform::Clip& logoClip = *IndexScreen().ClipByName("mcLogo");
+    ASSERT_TRUE(logoClip.Visible());
+    platform::Clip& next = Button("btnNext");
+    logoClip.SetPosition(next.LocalToStage({0, 0}));  // right over the button
+    Click(next);
+    Ticks(2);
+    EXPECT_EQ(Screen()->crtLes, "TanMi2");
+}
+
 TEST_F(MenuTest, GamesChainSendsLowerCaseNamesAndPlaysTitlesByFlag) {
     OpenGame(0);
     EXPECT_EQ(Screen()->crtLes, "Game1");
