@@ -179,8 +179,8 @@ MovieDraft IndexMovie::Draft() {
     root.Put(PageButton(movie, 1), "btnPage1").At(740, 670);
     root.Put(ExitButton(movie), "btnExit").At(1230, 50);
     root.Put(Empty(movie), "lesContainer");
-    // Above the lesson menu, in the band the shell keeps free at the bottom.
-    root.Put(SharedArt::LogoSymbol(movie), "mcLogo").At(640, 676);
+    // Above the lesson menu and its activities, in a corner no control uses.
+    root.Put(SharedArt::LogoSymbol(movie), "mcLogo").At(SharedArt::logoPlace.x, SharedArt::logoPlace.y);
     root.Put(IntroPanel(movie), "mcIntro");
     return movie;
 }

@@ -280,7 +280,7 @@ void Magnifier(const Grid& g) {
 
 void GamesIcon(const Grid& g) {
     g.clip.Draw(Draw::Box(g.X(-14), g.Y(4), g.L(54), g.L(54), g.L(10)).Fill(Colours::paper).Stroke(g.Line(), Colours::ink));
-    SharedArt::Dots(g.clip, 3, g.X(-14), g.Y(4), g.L(6), Colours::berry);
+    SharedArt::Dots(g.clip, 5, g.X(-14), g.Y(4), g.L(5.5), Colours::berry);
     Pictures::Ball(g.clip, g.X(26), g.Y(22), g.L(36), Colours::sky);
     Pictures::Star(g.clip, g.X(26), g.Y(-26), g.L(28), Colours::sun);
 }

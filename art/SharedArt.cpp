@@ -142,7 +142,8 @@ void SharedArt::Caption(ClipDraft& screen, const std::string& text) {
 ClipDraft& SharedArt::LogoSymbol(MovieDraft& movie) {
     if (movie.Has("Logo")) return movie.Symbol("Logo");
     ClipDraft& logo = movie.Symbol("Logo");
-    Pictures::Pinwheel(logo, 0, -6, 58, true);
+    // No stick at this size: just the turning blades.
+    Pictures::Pinwheel(logo, 0, 0, logoRadius / 0.42, false);
     return logo;
 }
 

@@ -37,7 +37,13 @@ public:
     // The one-line instruction at the top of a screen, between Return and Intro.
     static void Caption(ClipDraft& screen, const std::string& text);
     // The logo symbol (a small pinwheel), registration point at its centre.
+    // It is shown over the menu and over activities, so it sits in the top
+    // right corner, clear of the Intro button (and of its playing halo).
     static ClipDraft& LogoSymbol(MovieDraft& movie);
+    static constexpr platform::Point logoPlace{1266, 14};
+    static constexpr double logoRadius = 11.5;
+    // The farthest a standard button draws from its centre (the Intro halo).
+    static constexpr double buttonReach = buttonRadius + 12;
 
     // --- Styles for content screens; sizes in stage pixels, centred. ---
     // A piece: a paper card the child drags, with room for a picture.

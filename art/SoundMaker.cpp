@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <mutex>
 #include <thread>
 
@@ -184,6 +185,23 @@ SoundReport SoundMaker::Make(const std::vector<SoundRequest>& requests, const st
             ++report.reused;
     }
     return report;
+}
+
+int SoundMaker::Prune(const std::vector<SoundRequest>& requests) const {
+    std::set<std::string> wanted;
+    for (const SoundRequest& request : requests) wanted.insert(KeyOf(request) + ".mp3");
+    std::error_code error;
+    if (!fs::is_directory(cacheFolder, error)) return 0;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(cacheFolder, error)) {
+        std::string name = entry.path().filename().string();
+        // Only the cache's own files: 16 hex digits and ".mp3".
+        bool ours = name.size() == 20 && name.ends_with(".mp3") &&
+                    name.find_first_not_of("0123456789abcdef") == 16;
+        if (ours && !wanted.count(name)) stale.push_back(entry.path());
+    }
+    for (const fs::path& path : stale) fs::remove(path, error);
+    return static_cast<int>(stale.size());
 }
 
 }  // namespace art

@@ -43,6 +43,11 @@ public:
     std::string KeyOf(const SoundRequest& request) const;
     SoundReport Make(const std::vector<SoundRequest>& requests, const std::string& outFolder, int threads) const;
 
+    // Removes cached sounds that none of the requests needs any more (after a
+    // run over the whole asset set, so changed texts do not pile up); the
+    // number removed.
+    int Prune(const std::vector<SoundRequest>& requests) const;
+
     // 64-bit FNV-1a as 16 hex digits: stable across runs and machines.
     static std::string Hash(const std::string& text);
 

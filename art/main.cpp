@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
     for (const art::Recipe* recipe : chosen) recipe->make(out);
     art::SoundMaker maker(options.cache);
     art::SoundReport sounds = maker.Make(out.Sounds(), options.out, options.jobs);
+    // Only a run over every recipe knows which cached sounds are still wanted.
+    if (options.only.empty() && sounds.failures.empty()) maker.Prune(out.Sounds());
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     for (const std::string& note : sounds.notes) std::printf("pinwheel-art: %s\n", note.c_str());

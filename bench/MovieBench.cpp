@@ -114,9 +114,9 @@ BenchFiles& Files() {
     return files;
 }
 
-Owner<Clip> Build(const Movie& movie) {
+Owner<Clip> Build(const Movie& movie, MovieSource source) {
     MovieBuilder builder(PathResolver(Files().folder), kFile, std::make_shared<MovieScope>());
-    auto root = builder.Build(movie);
+    auto root = builder.Build(movie, source);
     if (!root) std::abort();
     return root.Take();
 }
@@ -147,7 +147,7 @@ BENCHMARK(MovieWrite)->Unit(benchmark::kMillisecond);
 void MovieBuild(benchmark::State& state) {
     int objects = 0;
     for (auto _ : state) {
-        Owner<Clip> root = Build(Files().movie);
+        Owner<Clip> root = Build(Files().movie, MovieSource::Code);  // checked, as movies made in code are
         objects = CountObjects(*root);
     }
     state.counters["objects"] = objects;
@@ -162,7 +162,7 @@ void MovieOpen(benchmark::State& state) {
         Stage stage;
         auto movie = MovieReader::Load(paths, kFile);
         if (!movie) std::abort();
-        stage.Root().Add(Build(*movie));
+        stage.Root().Add(Build(*movie, MovieSource::Reader));
         benchmark::DoNotOptimize(stage.Root().NumChildren());
     }
 }
@@ -175,7 +175,7 @@ void MovieOpenAndRender(benchmark::State& state) {
         Stage stage;
         auto movie = MovieReader::Load(paths, kFile);
         if (!movie) std::abort();
-        stage.Root().Add(Build(*movie));
+        stage.Root().Add(Build(*movie, MovieSource::Reader));
         Renderer renderer;
         renderer.RenderAll(stage, surface);
     }

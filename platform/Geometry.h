@@ -26,8 +26,11 @@ struct Rect {
     double Right() const { return x + width; }
     double Bottom() const { return y + height; }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
-    // Edges count as inside, so a point on a slot's border hits it.
-    bool Contains(Point p) const { return p.x >= x && p.x <= Right() && p.y >= y && p.y <= Bottom(); }
+    // Edges count as inside, so a point on a slot's border hits it; an empty
+    // rectangle (a clip that draws nothing) contains no point.
+    bool Contains(Point p) const {
+        return !IsEmpty() && p.x >= x && p.x <= Right() && p.y >= y && p.y <= Bottom();
+    }
     bool Intersects(const Rect& o) const {
         return !IsEmpty() && !o.IsEmpty() && x < o.Right() && o.x < Right() && y < o.Bottom() && o.y < Bottom();
     }

@@ -82,7 +82,7 @@ void MovieHolder::ReadAndInstantiate() {
         return;
     }
     movie::MovieBuilder builder(paths, path, movieScope);
-    auto root = builder.Build(*movie);
+    auto root = builder.Build(*movie, movie::MovieSource::Reader);
     if (!root) {
         Debug(root.Error().Describe());
         return;

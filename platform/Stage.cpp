@@ -18,7 +18,10 @@ bool IsOnStage(const DisplayObject& object, const Stage& stage) { return object.
 double PaintMargin(const DisplayObject& object) {
     double margin = 2;
     for (const DisplayObject* node = &object; node; node = node->Parent())
-        for (const GlowFilter& glow : node->Filters()) margin += std::max(glow.blurX, glow.blurY) * 1.5 + 2;
+        for (const GlowFilter& glow : node->Filters()) {
+            const double blur = std::max(glow.blurX, glow.blurY);
+            margin += (std::isfinite(blur) ? std::clamp(blur, 0.0, 255.0) : 0.0) * 1.5 + 2;
+        }
     return margin;
 }
 }  // namespace

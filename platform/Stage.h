@@ -107,6 +107,9 @@ public:
 
     // --- Damage, for the renderer. ---
     void NoteChanged(DisplayObject& object);
+    // Marks a stage area for repainting without a changed object (a stroke
+    // layer's new segment).
+    void AddDamage(const Rect& stageRect) { damage = damage.United(stageRect); }
     bool NeedsRedraw() const { return fullDamage || !damage.IsEmpty() || !changed.empty(); }
     // The stage area to repaint since the last call (in stage coordinates),
     // including where changed objects were and are; everything after

@@ -1,5 +1,7 @@
 #include "platform/StrokeLayer.h"
 
+#include "platform/Stage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -95,8 +97,21 @@ void StrokeLayer::LineTo(double x, double y) {
                                          std::max(from.x, pen.x) + reach, std::max(from.y, pen.y) + reach);
     const Rect drawn = Intersection(segment, area);
     if (drawn.IsEmpty()) return;
-    Changed();
     inked = inked.United(drawn);
+    DamageSegment(drawn);
+}
+
+void StrokeLayer::DamageSegment(const Rect& drawn) {
+    // Only the new segment needs repainting, not the whole inked area: the
+    // cost of a frame stays that of one segment however much is drawn.
+    Stage* stage = GetStage();
+    if (!stage) return;
+    const Rect onStage = LocalToStageMatrix().ApplyBounds(drawn);
+    stage->AddDamage(onStage);
+    // Where the layer (and each ancestor) was painted grows with the ink, so
+    // that moving or removing them later repaints every stroke's place.
+    for (DisplayObject* node = this; node; node = node->Parent())
+        if (node->paintedLastFrame) node->lastPaintedBounds = node->lastPaintedBounds.United(onStage);
 }
 
 void StrokeLayer::Clear() {

@@ -29,6 +29,7 @@ public:
     void PaintContent(cairo_t* cr) const override;
 
 private:
+    void DamageSegment(const Rect& drawn);
     Rect area;
     double pixelsPerUnit;
     cairo_surface_t* surface = nullptr;

@@ -14,7 +14,8 @@ ClipList::Clips ClipList::Find(const platform::Clip& parent, std::string_view pr
         return found;
     }
     found.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) found.emplace_back(FindOne(parent, platform::IndexedName(prefix, start + i), owner));
+    for (int i = 0; i < count; ++i)
+        found.emplace_back(FindOne(parent, platform::IndexedName(prefix, start + i), owner));
     return found;
 }
 
@@ -74,7 +75,7 @@ std::string ClipList::Where(const platform::DisplayObject& object) {
     for (const platform::DisplayObject* node = &object; node; node = node->Parent()) {
         if (node->Scope() && !node->Scope()->path.empty()) return "movie " + node->Scope()->path;
     }
-    return "screen \"" + object.Name() + "\"";
+    return "(clip made by code, in no movie)";
 }
 
 }  // namespace Pinwheel::Games

@@ -48,8 +48,8 @@ public:
     // debug line (a broken asset) and shows the nearest frame.
     static void ShowFrame(platform::Clip* clip, int frame);
 
-    // How debug lines name the screen that holds a clip: its movie file, or
-    // the clip's name when it came from no movie.
+    // How debug lines name the movie file that a clip came from (the one
+    // nearest in its ancestry), so that a broken asset can be found.
     static std::string Where(const platform::DisplayObject& object);
 };
 

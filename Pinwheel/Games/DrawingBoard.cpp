@@ -1,5 +1,6 @@
 #include "Pinwheel/Games/DrawingBoard.h"
 
+#include "Pinwheel/Common.h"
 #include "Pinwheel/CustomEvent.h"
 #include "platform/Debug.h"
 #include "platform/Stage.h"
@@ -33,15 +34,13 @@ void DrawingBoard::InitDrawWithTools(platform::Clip& screen, int boardIndex, int
     }
     // The pen lies over everything under the pointer; the pointer's notices
     // must go past it to the drawing group.
-    if (platform::Clip* pen = mcPen.Get()) {
-        pen->SetPointerEnabled(false);
-        pen->SetChildrenPointerEnabled(false);
-    }
+    if (platform::Clip* pen = mcPen.Get()) Common::SetMcEnable(pen, false);
     BuildDrawingGroup(screen, boardIndex);
 
     frameTickListener =
         screen.AddListener(platform::EventType::FrameTick, life.Guard([this](platform::Event&) { OnFrameBrush(); }));
-    pressListener = screen.AddListener(platform::EventType::Press, life.Guard([this](platform::Event&) { OnDrawing(); }));
+    pressListener =
+        screen.AddListener(platform::EventType::Press, life.Guard([this](platform::Event&) { OnDrawing(); }));
     releaseListener =
         screen.AddListener(platform::EventType::Release, life.Guard([this](platform::Event&) { StopPenMoving(); }));
 
@@ -54,7 +53,7 @@ void DrawingBoard::BuildDrawingGroup(platform::Clip& screen, int boardIndex) {
     auto group = platform::Make<platform::Clip>();
     group->SetName("drawingGroup");
     if (platform::Clip* board = mcBoard.Get()) group->AdoptAt(*board, 0);  // keeps its x and y, now in the group
-    strokeLayer = &group->Add(platform::Make<platform::StrokeLayer>(StageArea(screen)));
+    strokeLayer = &group->Add(platform::Make<DrawingStrokes>(StageArea(screen)));
     group->SetPosition({0, 0});
     drawGroup = &screen.Add(std::move(group));
 
@@ -137,7 +136,7 @@ void DrawingBoard::Restart() {
 }
 
 void DrawingBoard::ClearBoard() {
-    if (platform::StrokeLayer* strokes = strokeLayer.Get()) strokes->Clear();
+    if (DrawingStrokes* strokes = strokeLayer.Get()) strokes->Clear();
 }
 
 void DrawingBoard::MouseVisible(bool show) {
@@ -177,7 +176,7 @@ void DrawingBoard::ChooseBrush() {
 
 void DrawingBoard::OnDrawing() {
     const platform::Clip* board = mcBoard.Get();
-    platform::StrokeLayer* strokes = strokeLayer.Get();
+    DrawingStrokes* strokes = strokeLayer.Get();
     platform::Clip* group = drawGroup.Get();
     if (!board || !strokes || !group || !board->HitTestShape(pointer)) return;
     strokes->MoveTo(pointer.x, pointer.y);
@@ -189,7 +188,7 @@ void DrawingBoard::OnDrawing() {
 // Draws to the point the last frame tick read, not to the notice's point:
 // several moves within one frame draw to the same point.
 void DrawingBoard::OnPenMove() {
-    platform::StrokeLayer* strokes = strokeLayer.Get();
+    DrawingStrokes* strokes = strokeLayer.Get();
     if (!strokes) return;
     strokes->SetLineStyle(crtSize, crtColor, 1);
     strokes->LineTo(pointer.x, pointer.y);

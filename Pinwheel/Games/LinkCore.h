@@ -5,6 +5,7 @@
 // single-link templates build on LinkSingle, Link_Multi on this directly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Pinwheel/Games/ClipList.h"
@@ -19,8 +20,6 @@ public:
     static constexpr std::uint32_t lineColor = 0xFF0000;
 
     virtual ~LinkCore() = default;
-    LinkCore(const LinkCore&) = delete;
-    LinkCore& operator=(const LinkCore&) = delete;
 
     // The Restart operation: no line pending, every link and line removed,
     // a new empty list of lines.

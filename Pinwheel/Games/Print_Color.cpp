@@ -17,7 +17,8 @@ void Print_Color::Init(const std::string& btnName, int btnCount, std::vector<std
 bool Print_Color::Check() const {
     for (std::size_t i = 0; i < btns.size(); ++i) {
         if (i >= ans.size()) {
-            platform::Debug(templateName + ": the key has no entry for patch " + std::to_string(i) + "; the check fails");
+            platform::Debug(templateName + ": the key has no entry for patch " + std::to_string(i) +
+                            "; the check fails");
             return false;
         }
         const int patchAns = PatchAns(i);

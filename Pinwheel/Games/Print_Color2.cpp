@@ -17,7 +17,8 @@ void Print_Color2::Init(const std::string& btnName, int btnCount, std::vector<st
 bool Print_Color2::Check(const std::vector<int>& key) const {
     for (std::size_t i = 0; i < btns.size(); ++i) {
         if (i >= key.size()) {
-            platform::Debug(templateName + ": the key has no entry for patch " + std::to_string(i) + "; the check fails");
+            platform::Debug(templateName + ": the key has no entry for patch " + std::to_string(i) +
+                            "; the check fails");
             return false;
         }
         const int patchAns = PatchAns(i);

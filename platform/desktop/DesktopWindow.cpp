@@ -65,10 +65,30 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
     return true;
 }
 
+// Full screen is asked of the window manager. Without one (a bare X
+// session, a kiosk) nothing grants it, yet SDL takes the window for
+// screen-sized; so the window is also moved over the whole screen by hand,
+// and its windowed place is put back on leaving.
 void DesktopWindow::SetFullScreen(bool on) {
-    if (!window) return;
-    if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (!window || on == IsFullScreen()) return;
+    SDL_Window* w = window.get();
+    if (on) {
+        SDL_GetWindowPosition(w, &windowedPlace.x, &windowedPlace.y);
+        SDL_GetWindowSize(w, &windowedPlace.w, &windowedPlace.h);
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &screen) == 0) {
+            SDL_SetWindowPosition(w, screen.x, screen.y);
+            SDL_SetWindowSize(w, screen.w, screen.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Debug(std::string("window: cannot ") + (on ? "enter" : "leave") + " full screen: " + SDL_GetError());
+        return;
+    }
+    if (!on && windowedPlace.w > 0) {
+        SDL_SetWindowSize(w, windowedPlace.w, windowedPlace.h);
+        SDL_SetWindowPosition(w, windowedPlace.x, windowedPlace.y);
+    }
 }
 
 bool DesktopWindow::IsFullScreen() const {

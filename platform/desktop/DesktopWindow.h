@@ -59,6 +59,7 @@ private:
     PointerInput pointer;
     bool closed = false;
     bool keepWindowed = false;
+    SDL_Rect windowedPlace{0, 0, 0, 0};  // where the window was before full screen
     bool clockStarted = false;
     std::uint64_t clockStart = 0;
     double nextTickDue = 0;  // on the real clock, ms since clockStart

@@ -33,9 +33,18 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-void JsonPlace::Fail(const std::string& message) const { throw ReadFailure{pointer.empty() ? "/" : pointer, message}; }
+std::string JsonPlace::Pointer() const {
+    if (!parent) return "";
+    const std::string part = parent->Json().is_array() ? std::to_string(index) : Escape(key);
+    return parent->Pointer() + "/" + part;
+}
 
-std::string JsonPlace::Escape(const std::string& name) {
+void JsonPlace::Fail(const std::string& message) const {
+    const std::string pointer = Pointer();
+    throw ReadFailure{pointer.empty() ? "/" : pointer, message};
+}
+
+std::string JsonPlace::Escape(std::string_view name) {
     std::string out;
     out.reserve(name.size());
     for (char c : name) {
@@ -49,28 +58,38 @@ std::string JsonPlace::Escape(const std::string& name) {
     return out;
 }
 
-void JsonPlace::ExpectObject(std::initializer_list<const char*> allowed) const {
+void JsonPlace::ExpectObject() const {
     if (!value->is_object()) Fail("expected an object, found " + KindOf(*value));
-    for (const auto& [key, member] : value->items()) {
+}
+
+void JsonPlace::ExpectObject(std::initializer_list<std::string_view> allowed) const {
+    ExpectObject();
+    for (auto it = value->begin(); it != value->end(); ++it) {
         bool known = false;
-        for (const char* name : allowed) known = known || key == name;
-        if (known) continue;
-        std::string names;
-        for (const char* name : allowed) names += std::string(names.empty() ? "" : ", ") + name;
-        JsonPlace(member, pointer + "/" + Escape(key)).Fail("unknown field \"" + key + "\" (known here: " + names + ")");
+        for (std::string_view candidate : allowed) known = known || it.key() == candidate;
+        if (!known) JsonPlace(*it, *this, it.key()).FailUnknown(allowed);
     }
+}
+
+void JsonPlace::FailUnknown(std::initializer_list<std::string_view> known) const {
+    std::string names;
+    for (std::string_view candidate : known) names += std::string(names.empty() ? "" : ", ") + std::string(candidate);
+    Fail("unknown field \"" + std::string(key) + "\" (known here: " + names + ")");
 }
 
 bool JsonPlace::Has(const char* name) const { return value->is_object() && value->contains(name); }
 
 JsonPlace JsonPlace::Member(const char* name) const {
-    if (!Has(name)) Fail(std::string("the field \"") + name + "\" is missing");
-    return JsonPlace((*value)[name], pointer + "/" + Escape(name));
+    auto member = Optional(name);
+    if (!member) Fail(std::string("the field \"") + name + "\" is missing");
+    return *member;
 }
 
 std::optional<JsonPlace> JsonPlace::Optional(const char* name) const {
-    if (!Has(name)) return std::nullopt;
-    return Member(name);
+    if (!value->is_object()) return std::nullopt;
+    auto found = value->find(name);
+    if (found == value->end()) return std::nullopt;
+    return JsonPlace(*found, *this, name);
 }
 
 std::size_t JsonPlace::ArraySize(std::size_t max, const char* what) const {
@@ -82,7 +101,7 @@ std::size_t JsonPlace::ArraySize(std::size_t max, const char* what) const {
 
 JsonPlace JsonPlace::Element(std::size_t index) const {
     if (!value->is_array() || index >= value->size()) Fail("no element " + std::to_string(index));
-    return JsonPlace((*value)[index], pointer + "/" + std::to_string(index));
+    return JsonPlace((*value)[index], *this, index);
 }
 
 std::string JsonPlace::AsString(std::size_t maxBytes) const {

@@ -128,9 +128,10 @@ MovieError MovieBuilder::Error(const std::string& place, const std::string& mess
     return MovieError{fileName, place, message};
 }
 
-Result<Owner<Clip>> MovieBuilder::Build(const Movie& movie) {
+Result<Owner<Clip>> MovieBuilder::Build(const Movie& movie, MovieSource source) {
     const SymbolGraph graph(movie);
-    if (auto problem = MovieValidator::Check(movie, graph, fileName)) return *problem;
+    if (source == MovieSource::Code)
+        if (auto problem = MovieValidator::Check(movie, graph, fileName)) return *problem;
     const int root = graph.IndexOf(movie.root);
     const std::vector<bool> reachable = Reachable(graph, root);
     if (auto problem = LoadPictures(movie, reachable)) return *problem;

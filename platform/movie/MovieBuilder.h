@@ -22,6 +22,10 @@
 
 namespace platform::movie {
 
+// Where a movie comes from: the reader has validated what it returns, so
+// the builder need not check it again.
+enum class MovieSource { Code, Reader };
+
 class MovieBuilder {
 public:
     // fileName is the movie's path from the application folder: it names
@@ -32,7 +36,7 @@ public:
     // The root symbol's instance, its frame-1 children made. Fails (and
     // builds nothing) on a movie the validator refuses, a path that leaves
     // the application folder or a picture that cannot be loaded.
-    Result<Owner<Clip>> Build(const Movie& movie);
+    Result<Owner<Clip>> Build(const Movie& movie, MovieSource source = MovieSource::Code);
 
 private:
     using FactoryPtr = std::shared_ptr<const Clip::Factory>;

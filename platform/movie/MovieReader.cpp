@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <new>
 
 #include "platform/movie/JsonPlace.h"
@@ -99,20 +98,35 @@ LineStyle ReadStroke(const JsonPlace& place) {
     return {place.Number("width", 1, 0, L::lineWidth), place.Color("color", 0x000000), place.Number("alpha", 1, 0, 1)};
 }
 
+constexpr std::initializer_list<std::string_view> kShapeFields = {"path", "rect", "roundRect", "ellipse", "polygon",
+                                                                   "radius", "fill", "stroke"};
+
 ShapeItem ReadShape(const JsonPlace& place) {
-    place.ExpectObject({"path", "rect", "roundRect", "ellipse", "polygon", "radius", "fill", "stroke"});
     ShapeItem shape;
     int kinds = 0;
-    if (auto path = place.Optional("path")) shape.kind = ShapeItem::Kind::Path, shape.path = path->AsString(L::pathDataBytes), ++kinds;
-    if (auto rect = place.Optional("rect")) shape.kind = ShapeItem::Kind::Rect, shape.rect = ReadBox(*rect), ++kinds;
-    if (auto rect = place.Optional("roundRect")) shape.kind = ShapeItem::Kind::RoundRect, shape.rect = ReadBox(*rect), ++kinds;
-    if (auto rect = place.Optional("ellipse")) shape.kind = ShapeItem::Kind::Ellipse, shape.rect = ReadBox(*rect), ++kinds;
-    if (auto points = place.Optional("polygon")) shape.kind = ShapeItem::Kind::Polygon, shape.points = ReadPoints(*points), ++kinds;
+    bool hasRadius = false;
+    place.ForEachMember([&](std::string_view name, const JsonPlace& member) {
+        if (name == "path")
+            shape.kind = ShapeItem::Kind::Path, shape.path = member.AsString(L::pathDataBytes), ++kinds;
+        else if (name == "rect")
+            shape.kind = ShapeItem::Kind::Rect, shape.rect = ReadBox(member), ++kinds;
+        else if (name == "roundRect")
+            shape.kind = ShapeItem::Kind::RoundRect, shape.rect = ReadBox(member), ++kinds;
+        else if (name == "ellipse")
+            shape.kind = ShapeItem::Kind::Ellipse, shape.rect = ReadBox(member), ++kinds;
+        else if (name == "polygon")
+            shape.kind = ShapeItem::Kind::Polygon, shape.points = ReadPoints(member), ++kinds;
+        else if (name == "radius")
+            shape.radius = member.AsNumber(0, kCoord), hasRadius = true;
+        else if (name == "fill")
+            shape.fill = ReadFill(member);
+        else if (name == "stroke")
+            shape.stroke = ReadStroke(member);
+        else
+            member.FailUnknown(kShapeFields);
+    });
     if (kinds != 1) place.Fail("a shape is exactly one of path, rect, roundRect, ellipse, polygon");
-    if (place.Has("radius") && shape.kind != ShapeItem::Kind::RoundRect) place.Member("radius").Fail("only a roundRect has a radius");
-    shape.radius = place.Number("radius", 0, 0, kCoord);
-    if (auto fill = place.Optional("fill")) shape.fill = ReadFill(*fill);
-    if (auto stroke = place.Optional("stroke")) shape.stroke = ReadStroke(*stroke);
+    if (hasRadius && shape.kind != ShapeItem::Kind::RoundRect) place.Member("radius").Fail("only a roundRect has a radius");
     return shape;
 }
 
@@ -155,37 +169,50 @@ ImageItem ReadImage(const JsonPlace& place) {
     return image;
 }
 
-// The parts of a keyframe that may stand inline in a child (its first key).
-constexpr std::initializer_list<const char*> kKeyFields = {"x", "y", "scaleX", "scaleY", "rotation", "skew", "alpha", "visible"};
-
-Keyframe ReadKeyFields(const JsonPlace& place, int frame) {
-    Keyframe key;
-    key.frame = frame;
-    key.x = place.Number("x", 0, -kCoord, kCoord);
-    key.y = place.Number("y", 0, -kCoord, kCoord);
-    key.scaleX = place.Number("scaleX", 1, -L::scale, L::scale);
-    key.scaleY = place.Number("scaleY", 1, -L::scale, L::scale);
-    key.rotation = place.Number("rotation", 0, -L::angle, L::angle);
-    key.skew = place.Number("skew", 0, -L::angle, L::angle);
-    key.alpha = place.Number("alpha", 1, 0, 1);
-    key.visible = place.Bool("visible", true);
-    return key;
+// Reads one of the fields a keyframe has (and a child may have inline);
+// false when the name is none of them.
+bool ReadKeyField(std::string_view name, const JsonPlace& member, Keyframe& key) {
+    if (name == "x")
+        key.x = member.AsNumber(-kCoord, kCoord);
+    else if (name == "y")
+        key.y = member.AsNumber(-kCoord, kCoord);
+    else if (name == "scaleX")
+        key.scaleX = member.AsNumber(-L::scale, L::scale);
+    else if (name == "scaleY")
+        key.scaleY = member.AsNumber(-L::scale, L::scale);
+    else if (name == "rotation")
+        key.rotation = member.AsNumber(-L::angle, L::angle);
+    else if (name == "skew")
+        key.skew = member.AsNumber(-L::angle, L::angle);
+    else if (name == "alpha")
+        key.alpha = member.AsNumber(0, 1);
+    else if (name == "visible")
+        key.visible = member.AsBool();
+    else
+        return false;
+    return true;
 }
 
-std::vector<Keyframe> ReadKeys(const JsonPlace& place, int firstFrame) {
-    bool inlineKey = false;
-    for (const char* field : kKeyFields) inlineKey = inlineKey || place.Has(field);
-    if (!place.Has("keys")) return {ReadKeyFields(place, firstFrame)};
-    if (inlineKey) place.Fail("a child gives either its place inline (x, y, ...) or a list of keys, not both");
-    const JsonPlace list = place.Member("keys");
+constexpr std::initializer_list<std::string_view> kKeyEntryFields = {"frame", "x", "y", "scaleX", "scaleY", "rotation",
+                                                                     "skew", "alpha", "visible", "tween"};
+
+std::vector<Keyframe> ReadKeyList(const JsonPlace& list) {
     const std::size_t count = list.ArraySize(L::frames, "keyframes");
     std::vector<Keyframe> keys;
     keys.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const JsonPlace entry = list.Element(i);
-        entry.ExpectObject({"frame", "x", "y", "scaleX", "scaleY", "rotation", "skew", "alpha", "visible", "tween"});
-        Keyframe key = ReadKeyFields(entry, entry.Member("frame").AsInteger(1, L::frames));
-        key.tween = entry.Bool("tween", false);
+        Keyframe key;
+        bool hasFrame = false;
+        entry.ForEachMember([&](std::string_view name, const JsonPlace& member) {
+            if (name == "frame")
+                key.frame = member.AsInteger(1, L::frames), hasFrame = true;
+            else if (name == "tween")
+                key.tween = member.AsBool();
+            else if (!ReadKeyField(name, member, key))
+                member.FailUnknown(kKeyEntryFields);
+        });
+        if (!hasFrame) entry.Fail("the field \"frame\" is missing");
         keys.push_back(key);
     }
     return keys;
@@ -196,25 +223,48 @@ nlohmann::json ReadData(const JsonPlace& place) {
     return place.Json();
 }
 
+constexpr std::initializer_list<std::string_view> kChildFields = {
+    "name", "shape", "text", "image", "symbol", "firstFrame", "lastFrame", "x", "y", "scaleX", "scaleY",
+    "rotation", "skew", "alpha", "visible", "keys", "data"};
+
 Child ReadChild(const JsonPlace& place) {
-    place.ExpectObject({"name", "shape", "text", "image", "symbol", "firstFrame", "lastFrame", "x", "y", "scaleX",
-                        "scaleY", "rotation", "skew", "alpha", "visible", "keys", "data"});
     Child child;
-    child.name = place.String("name", "", L::nameBytes);
+    Keyframe inlineKey;
+    bool hasInlineKey = false, hasKeys = false;
     int kinds = 0;
-    if (auto shape = place.Optional("shape")) child.content = ReadShape(*shape), ++kinds;
-    if (auto text = place.Optional("text")) child.content = ReadText(*text), ++kinds;
-    if (auto image = place.Optional("image")) child.content = ReadImage(*image), ++kinds;
-    if (auto symbol = place.Optional("symbol")) {
-        InstanceItem instance{symbol->AsString(L::nameBytes)};
-        if (instance.symbol.empty()) symbol->Fail("the symbol id is empty");
-        child.content = instance, ++kinds;
-    }
+    place.ForEachMember([&](std::string_view name, const JsonPlace& member) {
+        if (name == "name") {
+            child.name = member.AsString(L::nameBytes);
+        } else if (name == "shape") {
+            child.content = ReadShape(member), ++kinds;
+        } else if (name == "text") {
+            child.content = ReadText(member), ++kinds;
+        } else if (name == "image") {
+            child.content = ReadImage(member), ++kinds;
+        } else if (name == "symbol") {
+            InstanceItem instance{member.AsString(L::nameBytes)};
+            if (instance.symbol.empty()) member.Fail("the symbol id is empty");
+            child.content = std::move(instance), ++kinds;
+        } else if (name == "firstFrame") {
+            child.firstFrame = member.AsInteger(1, L::frames);
+        } else if (name == "lastFrame") {
+            child.lastFrame = member.AsInteger(0, L::frames);
+        } else if (name == "keys") {
+            child.keys = ReadKeyList(member), hasKeys = true;
+        } else if (name == "data") {
+            child.data = ReadData(member);
+        } else if (ReadKeyField(name, member, inlineKey)) {
+            hasInlineKey = true;
+        } else {
+            member.FailUnknown(kChildFields);
+        }
+    });
     if (kinds != 1) place.Fail("a child is exactly one of shape, text, image, symbol");
-    child.firstFrame = place.Integer("firstFrame", 1, 1, L::frames);
-    child.lastFrame = place.Integer("lastFrame", 0, 0, L::frames);
-    child.keys = ReadKeys(place, child.firstFrame);
-    if (auto data = place.Optional("data")) child.data = ReadData(*data);
+    if (hasInlineKey && hasKeys) place.Fail("a child gives either its place inline (x, y, ...) or a list of keys, not both");
+    if (!hasKeys) {
+        inlineKey.frame = child.firstFrame;
+        child.keys = {inlineKey};
+    }
     return child;
 }
 
@@ -341,7 +391,7 @@ Result<Movie> MovieReader::Parse(std::string_view text, const std::string& fileN
             const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
             return MovieError{fileName, LineAndColumn(text, at), SyntaxMessage(error.what())};
         }
-        Movie movie = ReadMovie(JsonPlace(document, ""));
+        Movie movie = ReadMovie(JsonPlace(document));
         if (auto problem = MovieValidator::Check(movie, fileName)) return *problem;
         return movie;
     } catch (const ReadFailure& failure) {
@@ -362,8 +412,8 @@ Result<Movie> MovieReader::ReadFile(const std::string& fullPath, const std::stri
     if (error) return MovieError{fileName, "", "the file cannot be read (" + error.message() + ")"};
     if (size > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
     std::ifstream in(fullPath, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return MovieError{fileName, "", "the file cannot be read"};
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return MovieError{fileName, "", "the file cannot be read"};
     return Parse(text, fileName);
 }
 

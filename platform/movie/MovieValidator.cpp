@@ -26,6 +26,12 @@ std::string ChildPlace(int s, int l, int c) {
     return SymbolPlace(s) + "/layers/" + std::to_string(l) + "/children/" + std::to_string(c);
 }
 
+// Where a child is; its pointer text is made only for a problem.
+struct ChildWhere {
+    int symbol, layer, child;
+    std::string operator()() const { return ChildPlace(symbol, layer, child); }
+};
+
 bool Finite(std::initializer_list<double> values) {
     for (double v : values)
         if (!std::isfinite(v)) return false;
@@ -34,8 +40,9 @@ bool Finite(std::initializer_list<double> values) {
 
 // SVG path numbers are read by the shape as plain doubles; huge ones
 // overflow the arc arithmetic, so every number must be a sane coordinate.
-Found CheckPathData(const std::string& data, const std::string& place) {
-    if (data.size() > MovieLimits::pathDataBytes) return Problem{place, "path data is longer than 1000000 characters"};
+Found CheckPathData(const std::string& data, const ChildWhere& where) {
+    auto place = [&] { return where() + "/shape/path"; };
+    if (data.size() > MovieLimits::pathDataBytes) return Problem{place(), "path data is longer than 1000000 characters"};
     const char* at = data.c_str();
     const char* end = at + data.size();
     while (at < end) {
@@ -51,82 +58,79 @@ Found CheckPathData(const std::string& data, const std::string& place) {
             continue;
         }
         if (!std::isfinite(value) || std::abs(value) > MovieLimits::coordinate)
-            return Problem{place, "path data holds a number outside -1000000..1000000: " + std::string(at, static_cast<const char*>(after))};
+            return Problem{place(), "path data holds a number outside -1000000..1000000: " + std::string(at, static_cast<const char*>(after))};
         at = after;
     }
     return std::nullopt;
 }
 
-Found CheckShape(const ShapeItem& shape, const std::string& place) {
+Found CheckShape(const ShapeItem& shape, const ChildWhere& where) {
+    auto place = [&] { return where() + "/shape"; };
     const Rect& r = shape.rect;
-    if (!Finite({r.x, r.y, r.width, r.height, shape.radius})) return Problem{place, "the shape's numbers must be finite"};
+    if (!Finite({r.x, r.y, r.width, r.height, shape.radius})) return Problem{place(), "the shape's numbers must be finite"};
     if (shape.points.size() > static_cast<std::size_t>(MovieLimits::polygonPoints))
-        return Problem{place + "/polygon", "a polygon has at most 100000 points"};
+        return Problem{place() + "/polygon", "a polygon has at most 100000 points"};
     for (const Point& p : shape.points)
-        if (!Finite({p.x, p.y})) return Problem{place + "/polygon", "polygon points must be finite"};
-    if (shape.fill && !std::isfinite(shape.fill->alpha)) return Problem{place + "/fill", "alpha must be finite"};
+        if (!Finite({p.x, p.y})) return Problem{place() + "/polygon", "polygon points must be finite"};
+    if (shape.fill && !std::isfinite(shape.fill->alpha)) return Problem{place() + "/fill", "alpha must be finite"};
     if (shape.stroke && !Finite({shape.stroke->thickness, shape.stroke->alpha}))
-        return Problem{place + "/stroke", "width and alpha must be finite"};
+        return Problem{place() + "/stroke", "width and alpha must be finite"};
     if (shape.kind != ShapeItem::Kind::Path) return std::nullopt;
-    if (shape.path.empty()) return Problem{place + "/path", "the path data is empty"};
-    if (Found problem = CheckPathData(shape.path, place + "/path")) return problem;
+    if (shape.path.empty()) return Problem{place() + "/path", "the path data is empty"};
+    if (Found problem = CheckPathData(shape.path, where)) return problem;
     Shape probe;  // the shape's own reader says what is malformed
-    if (auto error = probe.DrawSvgPath(shape.path)) return Problem{place + "/path", *error};
+    if (auto error = probe.DrawSvgPath(shape.path)) return Problem{place() + "/path", *error};
     return std::nullopt;
 }
 
-Found CheckContent(const Child& child, const std::string& place, const SymbolGraph& graph) {
-    if (const auto* shape = std::get_if<ShapeItem>(&child.content)) return CheckShape(*shape, place + "/shape");
+Found CheckContent(const Child& child, const ChildWhere& where, const SymbolGraph& graph) {
+    if (const auto* shape = std::get_if<ShapeItem>(&child.content)) return CheckShape(*shape, where);
     if (const auto* text = std::get_if<TextItem>(&child.content)) {
-        if (text->text.size() > MovieLimits::textBytes) return Problem{place + "/text", "a text has at most 10000 characters"};
-        if (!Finite({text->width, text->style.size})) return Problem{place + "/text", "the text's numbers must be finite"};
+        if (text->text.size() > MovieLimits::textBytes) return Problem{where() + "/text", "a text has at most 10000 characters"};
+        if (!Finite({text->width, text->style.size})) return Problem{where() + "/text", "the text's numbers must be finite"};
         return std::nullopt;
     }
     if (const auto* image = std::get_if<ImageItem>(&child.content)) {
-        if (image->file.empty()) return Problem{place + "/image", "the picture has no file"};
-        if (!Finite({image->width, image->height})) return Problem{place + "/image", "the picture's size must be finite"};
+        if (image->file.empty()) return Problem{where() + "/image", "the picture has no file"};
+        if (!Finite({image->width, image->height})) return Problem{where() + "/image", "the picture's size must be finite"};
         return std::nullopt;
     }
     const auto& instance = std::get<InstanceItem>(child.content);
-    if (graph.IndexOf(instance.symbol) < 0) return Problem{place, "symbol " + Quoted(instance.symbol) + " is not defined"};
+    if (graph.IndexOf(instance.symbol) < 0) return Problem{where(), "symbol " + Quoted(instance.symbol) + " is not defined"};
     return std::nullopt;
 }
 
-Found CheckKeys(const Child& child, int lastFrame, const std::string& place) {
+Found CheckKeys(const Child& child, int lastFrame, const ChildWhere& where) {
     int previous = 0;
     for (std::size_t k = 0; k < child.keys.size(); ++k) {
         const Keyframe& key = child.keys[k];
-        const std::string keyPlace = place + "/keys/" + std::to_string(k);
+        auto keyPlace = [&] { return where() + "/keys/" + std::to_string(k); };
         if (key.frame < child.firstFrame || key.frame > lastFrame)
-            return Problem{keyPlace, "keyframe " + std::to_string(key.frame) + " lies outside the child's frames " +
+            return Problem{keyPlace(), "keyframe " + std::to_string(key.frame) + " lies outside the child's frames " +
                                          std::to_string(child.firstFrame) + ".." + std::to_string(lastFrame)};
-        if (key.frame <= previous) return Problem{keyPlace, "keyframes must be in frame order, each frame once"};
+        if (key.frame <= previous) return Problem{keyPlace(), "keyframes must be in frame order, each frame once"};
         previous = key.frame;
         if (!Finite({key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.skew, key.alpha}))
-            return Problem{keyPlace, "keyframe numbers must be finite"};
+            return Problem{keyPlace(), "keyframe numbers must be finite"};
     }
     return std::nullopt;
 }
 
-Found CheckChild(const Child& child, const Symbol& symbol, const std::string& place, const SymbolGraph& graph) {
-    if (child.name.size() > MovieLimits::nameBytes) return Problem{place + "/name", "a name has at most 256 characters"};
+Found CheckChild(const Child& child, const Symbol& symbol, const ChildWhere& where, const SymbolGraph& graph) {
+    if (child.name.size() > MovieLimits::nameBytes) return Problem{where() + "/name", "a name has at most 256 characters"};
     if (child.firstFrame < 1 || child.firstFrame > symbol.frames)
-        return Problem{place, "first frame " + std::to_string(child.firstFrame) + " lies outside 1.." +
-                                  std::to_string(symbol.frames)};
+        return Problem{where(), "first frame " + std::to_string(child.firstFrame) + " lies outside 1.." +
+                                    std::to_string(symbol.frames)};
     const int lastFrame = child.lastFrame > 0 ? child.lastFrame : symbol.frames;
     if (child.lastFrame < 0 || lastFrame < child.firstFrame || lastFrame > symbol.frames)
-        return Problem{place, "last frame " + std::to_string(child.lastFrame) + " must lie in " +
-                                  std::to_string(child.firstFrame) + ".." + std::to_string(symbol.frames) +
-                                  " (or be 0 for the last frame)"};
-    if (!child.data.is_null() && !child.data.is_object()) return Problem{place + "/data", "data must be an object"};
-    if (Found problem = CheckContent(child, place, graph)) return problem;
-    return CheckKeys(child, lastFrame, place);
+        return Problem{where(), "last frame " + std::to_string(child.lastFrame) + " must lie in " +
+                                    std::to_string(child.firstFrame) + ".." + std::to_string(symbol.frames) +
+                                    " (or be 0 for the last frame)"};
+    if (!child.data.is_null() && !child.data.is_object()) return Problem{where() + "/data", "data must be an object"};
+    if (Found problem = CheckContent(child, where, graph)) return problem;
+    return CheckKeys(child, lastFrame, where);
 }
 
-// A declared goto runs the target frame's actions at once, inside the goto,
-// so gotos that lead back to a frame already passed never end (and a long
-// chain of them runs deep on the stack). A goto to the frame itself does
-// nothing. Only the first goto of a frame counts: the rest never run.
 Found CheckGotoChains(const Symbol& symbol, const std::string& place) {
     constexpr int kLongestChain = 64;
     std::map<int, std::pair<int, std::size_t>> jumpAt;  // frame -> (target, action index)
@@ -203,7 +207,7 @@ Found CheckSymbol(const Symbol& symbol, int s, const SymbolGraph& graph, long& c
     for (std::size_t l = 0; l < symbol.layers.size(); ++l) {
         const auto& list = symbol.layers[l].children;
         for (std::size_t c = 0; c < list.size(); ++c)
-            if (Found problem = CheckChild(list[c], symbol, ChildPlace(s, int(l), int(c)), graph)) return problem;
+            if (Found problem = CheckChild(list[c], symbol, ChildWhere{s, int(l), int(c)}, graph)) return problem;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "platform/movie/MovieWriter.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -35,18 +36,25 @@ Json Copy(const nlohmann::json& value) {
     }
 }
 
-Json Box(const Rect& r) { return Json::array({r.x, r.y, r.width, r.height}); }
+// Whole numbers are written without a fraction (100, not 100.0); they read
+// back as the same double.
+Json Num(double v) {
+    if (std::floor(v) == v && std::abs(v) < 1e15) return static_cast<std::int64_t>(v);
+    return v;
+}
+
+Json Box(const Rect& r) { return Json::array({Num(r.x), Num(r.y), Num(r.width), Num(r.height)}); }
 
 Json FillJson(const FillStyle& fill) {
     if (fill.alpha == 1) return ColorText(fill.color);
-    return Json{{"color", ColorText(fill.color)}, {"alpha", fill.alpha}};
+    return Json{{"color", ColorText(fill.color)}, {"alpha", Num(fill.alpha)}};
 }
 
 Json StrokeJson(const LineStyle& line) {
     Json out = Json::object();
-    if (line.thickness != 1) out["width"] = line.thickness;
+    if (line.thickness != 1) out["width"] = Num(line.thickness);
     if (line.color != 0) out["color"] = ColorText(line.color);
-    if (line.alpha != 1) out["alpha"] = line.alpha;
+    if (line.alpha != 1) out["alpha"] = Num(line.alpha);
     return out;
 }
 
@@ -57,12 +65,12 @@ Json ShapeJson(const ShapeItem& shape) {
         case ShapeItem::Kind::Rect: out["rect"] = Box(shape.rect); break;
         case ShapeItem::Kind::RoundRect:
             out["roundRect"] = Box(shape.rect);
-            out["radius"] = shape.radius;
+            out["radius"] = Num(shape.radius);
             break;
         case ShapeItem::Kind::Ellipse: out["ellipse"] = Box(shape.rect); break;
         case ShapeItem::Kind::Polygon: {
             Json points = Json::array();
-            for (const Point& p : shape.points) points.push_back(Json::array({p.x, p.y}));
+            for (const Point& p : shape.points) points.push_back(Json::array({Num(p.x), Num(p.y)}));
             out["polygon"] = std::move(points);
             break;
         }
@@ -87,31 +95,31 @@ Json TextJson(const TextItem& text) {
     const TextStyle defaults;
     Json out{{"text", text.text}};
     if (text.style.font != defaults.font) out["font"] = text.style.font;
-    if (text.style.size != defaults.size) out["size"] = text.style.size;
+    if (text.style.size != defaults.size) out["size"] = Num(text.style.size);
     if (text.style.color != defaults.color) out["color"] = ColorText(text.style.color);
     if (text.style.bold) out["bold"] = true;
     if (text.style.align != defaults.align) out["align"] = AlignText(text.style.align);
-    if (text.width != 0) out["width"] = text.width;
+    if (text.width != 0) out["width"] = Num(text.width);
     return out;
 }
 
 Json ImageJson(const ImageItem& image) {
     if (image.width == -1 && image.height == -1) return image.file;
     Json out{{"file", image.file}};
-    if (image.width != -1) out["width"] = image.width;
-    if (image.height != -1) out["height"] = image.height;
+    if (image.width != -1) out["width"] = Num(image.width);
+    if (image.height != -1) out["height"] = Num(image.height);
     return out;
 }
 
 void PutKeyFields(Json& out, const Keyframe& key) {
     const Keyframe defaults;
-    if (key.x != defaults.x) out["x"] = key.x;
-    if (key.y != defaults.y) out["y"] = key.y;
-    if (key.scaleX != defaults.scaleX) out["scaleX"] = key.scaleX;
-    if (key.scaleY != defaults.scaleY) out["scaleY"] = key.scaleY;
-    if (key.rotation != defaults.rotation) out["rotation"] = key.rotation;
-    if (key.skew != defaults.skew) out["skew"] = key.skew;
-    if (key.alpha != defaults.alpha) out["alpha"] = key.alpha;
+    if (key.x != defaults.x) out["x"] = Num(key.x);
+    if (key.y != defaults.y) out["y"] = Num(key.y);
+    if (key.scaleX != defaults.scaleX) out["scaleX"] = Num(key.scaleX);
+    if (key.scaleY != defaults.scaleY) out["scaleY"] = Num(key.scaleY);
+    if (key.rotation != defaults.rotation) out["rotation"] = Num(key.rotation);
+    if (key.skew != defaults.skew) out["skew"] = Num(key.skew);
+    if (key.alpha != defaults.alpha) out["alpha"] = Num(key.alpha);
     if (!key.visible) out["visible"] = false;
 }
 
@@ -157,7 +165,8 @@ const char* ActionText(Action::Kind kind) {
     return "stop";
 }
 
-Json SymbolJson(const Symbol& symbol) {
+// Everything of a symbol but its layers.
+Json SymbolHead(const Symbol& symbol) {
     Json out{{"id", symbol.id}};
     if (!symbol.className.empty()) out["class"] = symbol.className;
     if (symbol.frames != 1) out["frames"] = symbol.frames;
@@ -178,10 +187,20 @@ Json SymbolJson(const Symbol& symbol) {
         out["actions"] = std::move(actions);
     }
     if (!symbol.data.is_null()) out["data"] = Copy(symbol.data);
+    return out;
+}
+
+Json LayerHead(const Layer& layer) {
+    Json out = Json::object();
+    if (!layer.name.empty()) out["name"] = layer.name;
+    return out;
+}
+
+Json SymbolJson(const Symbol& symbol) {
+    Json out = SymbolHead(symbol);
     Json layers = Json::array();
     for (const Layer& layer : symbol.layers) {
-        Json entry = Json::object();
-        if (!layer.name.empty()) entry["name"] = layer.name;
+        Json entry = LayerHead(layer);
         Json children = Json::array();
         for (const Child& child : layer.children) children.push_back(ChildJson(child));
         entry["children"] = std::move(children);
@@ -190,14 +209,24 @@ Json SymbolJson(const Symbol& symbol) {
     out["layers"] = std::move(layers);
     return out;
 }
+
+// Invalid UTF-8 in a text is replaced rather than failing the whole file.
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// An object's compact text without its closing brace, ready for more members.
+std::string OpenObject(const Json& head) {
+    std::string text = Dump(head);
+    text.pop_back();
+    return text + (head.empty() ? "" : ",");
+}
 }  // namespace
 
 nlohmann::ordered_json MovieWriter::ToJson(const Movie& movie) {
     const Movie defaults;
     Json out{{"version", movie.version}};
-    if (movie.frameRate != defaults.frameRate) out["frameRate"] = movie.frameRate;
-    if (movie.width != defaults.width) out["width"] = movie.width;
-    if (movie.height != defaults.height) out["height"] = movie.height;
+    if (movie.frameRate != defaults.frameRate) out["frameRate"] = Num(movie.frameRate);
+    if (movie.width != defaults.width) out["width"] = Num(movie.width);
+    if (movie.height != defaults.height) out["height"] = Num(movie.height);
     out["root"] = movie.root;
     Json symbols = Json::array();
     for (const Symbol& symbol : movie.symbols) symbols.push_back(SymbolJson(symbol));
@@ -205,9 +234,28 @@ nlohmann::ordered_json MovieWriter::ToJson(const Movie& movie) {
     return out;
 }
 
+// One line per movie field, symbol head, layer head and child: short files
+// that a person can read and a diff can show.
 std::string MovieWriter::Write(const Movie& movie) {
-    // Invalid UTF-8 in a text is replaced rather than failing the whole file.
-    return ToJson(movie).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    Json head = ToJson(Movie{movie.version, movie.frameRate, movie.width, movie.height, movie.root, {}});
+    head.erase("symbols");
+    std::string out = "{\n";
+    for (const auto& [key, value] : head.items()) out += " " + Dump(Json(key)) + ": " + Dump(value) + ",\n";
+    out += " \"symbols\": [";
+    for (std::size_t s = 0; s < movie.symbols.size(); ++s) {
+        const Symbol& symbol = movie.symbols[s];
+        out += std::string(s ? "," : "") + "\n  " + OpenObject(SymbolHead(symbol)) + "\"layers\":[";
+        for (std::size_t l = 0; l < symbol.layers.size(); ++l) {
+            const Layer& layer = symbol.layers[l];
+            out += std::string(l ? "," : "") + "\n   " + OpenObject(LayerHead(layer)) + "\"children\":[";
+            for (std::size_t c = 0; c < layer.children.size(); ++c)
+                out += std::string(c ? "," : "") + "\n    " + Dump(ChildJson(layer.children[c]));
+            out += layer.children.empty() ? "]}" : "\n   ]}";
+        }
+        out += symbol.layers.empty() ? "]}" : "\n  ]}";
+    }
+    out += movie.symbols.empty() ? "]\n}\n" : "\n ]\n}\n";
+    return out;
 }
 
 std::optional<std::string> MovieWriter::WriteFile(const Movie& movie, const std::string& path) {

@@ -3,6 +3,7 @@
 // titles sit on their lesson cards, and every sound has something to say.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 #include "art/Lessons.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
+#include "art/SharedArt.h"
 #include "platform/movie/MovieReader.h"
 
 namespace {
@@ -120,6 +122,25 @@ TEST_F(GeneratedAssets, IndexHasEveryClipTheVolumeIndexUses) {
     const Symbol* container = ClipChild(movie, *root, "lesContainer");
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(container->layers.empty() || container->layers.front().children.empty());
+}
+
+// The logo is shown over the menu and over activities: it must leave every
+// standard button (and the menu's back and goals buttons in their places) free.
+TEST_F(GeneratedAssets, TheLogoStaysClearOfEveryStandardButton) {
+    Movie movie = Read(art::AssetPaths::Index());
+    const Symbol* root = movie.Find(movie.root);
+    ASSERT_NE(root, nullptr);
+    const Child* logo = FindChild(*root, "mcLogo");
+    ASSERT_NE(logo, nullptr);
+    platform::Point at{logo->keys[0].x, logo->keys[0].y};
+    EXPECT_TRUE(at.x - art::SharedArt::logoRadius >= 0 && at.x + art::SharedArt::logoRadius <= 1280 &&
+                at.y - art::SharedArt::logoRadius >= 0 && at.y + art::SharedArt::logoRadius <= 720);
+    for (auto button : {art::StandardButton::Intro, art::StandardButton::Return, art::StandardButton::Restart,
+                        art::StandardButton::Check, art::StandardButton::Prev, art::StandardButton::Next}) {
+        platform::Point place = art::SharedArt::PlaceOf(button);
+        EXPECT_GT(std::hypot(place.x - at.x, place.y - at.y), art::SharedArt::logoRadius + art::SharedArt::buttonReach)
+            << art::SharedArt::InstanceName(button);
+    }
 }
 
 // Frame 3 shows lessons 1-12 and frame 33 lessons 13-24, each title on the

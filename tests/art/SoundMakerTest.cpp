@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -78,6 +79,19 @@ TEST_F(SoundMakerTest, MissingToolsSkipWhatTheyWouldMakeAndSaySoOnce) {
         EXPECT_EQ(report.notes.size(), 1u) << c.what;
         EXPECT_FALSE(fs::exists(root / "out" / SomeSounds()[0].path)) << c.what;
     }
+}
+
+TEST_F(SoundMakerTest, PruneRemovesOnlyCachedSoundsNoRequestNeeds) {
+    art::SoundMaker maker((root / "cache").string(), "", "");
+    fs::create_directories(root / "cache");
+    auto sounds = SomeSounds();
+    std::string wanted = maker.KeyOf(sounds[2]) + ".mp3";
+    for (const std::string& name : {wanted, std::string("0123456789abcdef.mp3"), std::string("notes.txt")})
+        std::ofstream(root / "cache" / name) << "x";
+    EXPECT_EQ(maker.Prune(sounds), 1);
+    EXPECT_TRUE(fs::exists(root / "cache" / wanted));
+    EXPECT_FALSE(fs::exists(root / "cache" / "0123456789abcdef.mp3"));
+    EXPECT_TRUE(fs::exists(root / "cache" / "notes.txt"));  // not a file of the cache
 }
 
 TEST_F(SoundMakerTest, KeysFollowTheTextTheVoiceAndTheTones) {

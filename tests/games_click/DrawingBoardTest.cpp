@@ -115,6 +115,9 @@ TEST_F(DrawingBoardTest, AStrokeInTheChosenColourAndThicknessShowsInThePicture) 
     EXPECT_EQ(picture.Rgb({300, 310}), kBoardColor);
     EXPECT_EQ(picture.Rgb({300, 294}), 0x0066FFu);
     EXPECT_EQ(picture.Rgb({300, 290}), kBoardColor);
+    // The stroke layer is tiled every 160: no seam where the line crosses x = 320.
+    EXPECT_EQ(picture.Rgb({319, 300}), 0x0066FFu);
+    EXPECT_EQ(picture.Rgb({320, 300}), 0x0066FFu);
 }
 
 TEST_F(DrawingBoardTest, LinesAreBlackAndFivePixelsThickBeforeAnyChoice) {
@@ -128,6 +131,8 @@ TEST_F(DrawingBoardTest, LinesAreBlackAndFivePixelsThickBeforeAnyChoice) {
     EXPECT_EQ(picture.Rgb({201, 300}), 0x000000u);
     EXPECT_NE(picture.Rgb({202, 300}), 0x000000u);
     EXPECT_EQ(picture.Rgb({203, 300}), kBoardColor);
+    EXPECT_EQ(picture.Rgb({200, 319}), 0x000000u);
+    EXPECT_EQ(picture.Rgb({200, 320}), 0x000000u);
 }
 
 TEST_F(DrawingBoardTest, StrokesGoToThePointStoredAtTheLastFrameTick) {

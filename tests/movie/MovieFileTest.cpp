@@ -98,8 +98,10 @@ TEST(MovieFile, WriterUsesHashColoursAndLeavesDefaultsOut) {
     const std::string text = MovieWriter::Write(EveryFeature());
     EXPECT_NE(text.find("\"#FFCC00\""), std::string::npos);
     EXPECT_NE(text.find("\"#336699\""), std::string::npos);
-    EXPECT_EQ(text.find("\"scaleX\": 1.0"), std::string::npos);
-    EXPECT_EQ(text.find("\"visible\": true"), std::string::npos);
+    // One child a line; a child at the defaults is its content alone.
+    EXPECT_NE(text.find("\n    {\"text\":\"7\"}"), std::string::npos);
+    EXPECT_NE(text.find("\n    {\"name\":\"mc0\",\"symbol\":\"Piece\",\"x\":-5.125,\"y\":0.001,\"rotation\":180,\"visible\":false}"),
+              std::string::npos);
 }
 
 TEST(MovieFile, WrittenFileReadsBackFromDisk) {

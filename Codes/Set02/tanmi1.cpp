@@ -1,0 +1,56 @@
+#include "Codes/Set02/tanmi1.h"
+
+#include <functional>
+
+#include "Pinwheel/Games/ClipList.h"
+
+namespace Codes::Set02 {
+
+using Pinwheel::Common;
+using Pinwheel::TitleSound;
+using Pinwheel::Games::ClipList;
+
+tanmi1::tanmi1()
+    : Base({Common::lbTanMi1, TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart", "btnNext"}, "",
+            Common::lbTanMi2}) {}
+
+void tanmi1::InitGame() {
+    mc0 = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc0", "tanmi1"));
+    mc1 = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc1", "tanmi1"));
+    numMc = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "numMc", "tanmi1"));
+    HideBoth();
+    platform::Ref<tanmi1> self(this);
+    auto onClick = [&](const char* name, void (tanmi1::*show)()) {
+        if (platform::Clip* btn = ClipList::FindOne(*this, name, "tanmi1"))
+            btn->AddListener(platform::EventType::Click, [self, show](platform::Event&) {
+                if (self) (self.Get()->*show)();
+            });
+    };
+    onClick("btnT0", &tanmi1::ShowOne);
+    onClick("btnT1", &tanmi1::ShowMany);
+}
+
+void tanmi1::ShowOne() {
+    if (mc0) mc0->GotoAndPlay(2);
+    if (numMc) numMc->SetVisible(true);
+    if (mc1) mc1->SetVisible(false);
+    common.PlayGameSd(true, Common::lbTanMi1, 1);
+}
+
+void tanmi1::ShowMany() {
+    if (numMc) numMc->SetVisible(false);
+    if (mc1) mc1->SetVisible(true);
+    common.PlayGameSd(true, Common::lbTanMi1, 2);
+}
+
+void tanmi1::Restart() {
+    common.PlayGameSd(false);
+    HideBoth();
+}
+
+void tanmi1::HideBoth() const {
+    if (numMc) numMc->SetVisible(false);
+    if (mc1) mc1->SetVisible(false);
+}
+
+}  // namespace Codes::Set02

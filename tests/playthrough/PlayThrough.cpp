@@ -1,0 +1,205 @@
+#include "playthrough/PlayThrough.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "Codes/Registry.h"
+#include "Codes/Set01/RegisterSet01.h"
+#include "Codes/Set02/RegisterSet02.h"
+#include "Pinwheel/Common.h"
+#include "art/AssetOutput.h"
+#include "art/ContentArt.h"
+#include "art/RecipeBook.h"
+#include "art/SoundMaker.h"
+#include "platform/ClassRegistry.h"
+#include "platform/MovieHolder.h"
+
+namespace playthrough {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string binFolder = PINWHEEL_BIN_DIR;
+
+bool HasRecipe(const art::RecipeBook& book, const std::string& name) {
+    const auto& all = book.All();
+    return std::any_of(all.begin(), all.end(), [&](const art::Recipe& r) { return r.name == name; });
+}
+
+// Every recipe of the generator into bin/, the content sets that its
+// catalogue does not list yet included.
+std::vector<std::string> WriteAssetSet() {
+    art::RecipeBook book;
+    art::AddAllRecipes(book);
+    if (!HasRecipe(book, "set01")) art::Set01::AddTo(book);
+    if (!HasRecipe(book, "set02")) art::Set02::AddTo(book);
+    art::AssetOutput out(binFolder);
+    for (const art::Recipe& recipe : book.All()) recipe.make(out);
+    art::SoundMaker maker((fs::path(binFolder) / ".." / "voice-cache").string());
+    const int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    art::SoundReport sounds = maker.Make(out.Sounds(), binFolder, jobs);
+    std::vector<std::string> problems = out.Problems();
+    problems.insert(problems.end(), sounds.failures.begin(), sounds.failures.end());
+    if (sounds.skipped > 0)
+        problems.push_back(std::to_string(sounds.skipped) + " sounds were not made: the voice or the encoder is missing");
+    return problems;
+}
+
+void RegisterScreens() {
+    auto& registry = platform::ClassRegistry::Instance();
+    if (!registry.Has("Codes::Index")) Codes::RegisterClasses(registry);
+    if (!registry.Has("Codes::Set01::game1")) Codes::Set01::Register(registry);
+    if (!registry.Has("Codes::Set02::game1")) Codes::Set02::Register(registry);
+}
+
+std::string ActivityOf(const Pinwheel::Base& screen) {
+    std::string label = screen.crtLes;
+    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::tolower(c); });
+    return label;
+}
+
+}  // namespace
+
+const std::vector<std::string>& AssetProblems() {
+    static const std::vector<std::string> problems = WriteAssetSet();
+    return problems;
+}
+
+std::string LessonSounds(int lesson) { return "Volume3/lession" + std::to_string(lesson) + "/Sounds/"; }
+
+void PlayThrough::SetUpTestSuite() {
+    AssetProblems();
+    RegisterScreens();
+}
+
+void PlayThrough::SetUp() {
+    Pinwheel::Common::ResetForTests();
+    fs::current_path(binFolder);
+    platform::MovieHolder::SetApplicationFolder(binFolder);
+    auto record = loads;
+    platform::MovieHolder::SetObserver([record](const std::string& line) { record->push_back(line); });
+    debug = std::make_unique<platform::DebugCapture>();
+    stage = std::make_unique<platform::Stage>(1280, 720, 24);
+    auto backend = std::make_unique<platform::RecordingAudio>();
+    audio = backend.get();
+    stage->SetAudioBackend(std::move(backend));
+
+    auto& holder = stage->Root().Add(platform::Make<platform::MovieHolder>());
+    holder.Load("index.movie.json");
+    Ticks(3);
+    index = platform::Ref<platform::Clip>(holder.LoadedRoot());
+    ASSERT_TRUE(index) << "the main movie index.movie.json did not load";
+}
+
+void PlayThrough::TearDown() {
+    platform::MovieHolder::SetObserver(nullptr);
+    stage.reset();
+    Pinwheel::Common::ResetForTests();
+    debug.reset();
+}
+
+void PlayThrough::Ticks(int n) {
+    for (int i = 0; i < n; ++i) stage->Tick();
+}
+
+platform::Clip* PlayThrough::MenuRoot() {
+    platform::Clip* lessons = index ? index->ClipByName("lesContainer") : nullptr;
+    if (!lessons || lessons->NumChildren() == 0) return nullptr;
+    auto* holder = dynamic_cast<platform::MovieHolder*>(lessons->ChildAt(lessons->NumChildren() - 1));
+    return holder ? holder->LoadedRoot() : nullptr;
+}
+
+Pinwheel::Base* PlayThrough::Screen() {
+    platform::Clip* menu = MenuRoot();
+    platform::Clip* container = menu ? menu->ClipByName("container") : nullptr;
+    platform::Clip* host = container ? container->ClipByName("host") : nullptr;
+    if (!host || host->NumChildren() != 1) return nullptr;
+    return dynamic_cast<Pinwheel::Base*>(host->ChildAt(0));
+}
+
+Pinwheel::Base* PlayThrough::WaitForScreen(const Pinwheel::Base* replacing) {
+    for (int tick = 0; tick < 12; ++tick) {
+        Ticks(1);
+        Pinwheel::Base* shown = Screen();
+        if (shown && shown != replacing) return shown;
+    }
+    return nullptr;
+}
+
+Pinwheel::Base* PlayThrough::Open(int lesson, const std::string& activity) {
+    Pointer finger(*stage);
+    if (platform::Clip* intro = index->ClipByName("mcIntro"); intro && intro->IsShown()) {
+        platform::Clip* close = intro->ClipByName("btn");
+        if (!close) ADD_FAILURE() << "the index's intro panel has no close button";
+        else if (Outcome closed = finger.Click(*close); !closed) ADD_FAILURE() << closed.problem;
+    }
+    if (lesson > 12) {
+        if (Outcome paged = finger.Click(*index->ChildByName("btnPage1")); !paged) ADD_FAILURE() << paged.problem;
+    }
+    platform::DisplayObject* card = index->ChildByName("btn" + std::to_string((lesson - 1) % 12));
+    if (!card) {
+        ADD_FAILURE() << "the index has no card for lesson " << lesson;
+        return nullptr;
+    }
+    if (Outcome tapped = finger.Click(*card); !tapped) ADD_FAILURE() << tapped.problem;
+    Ticks(3);
+    platform::Clip* menu = MenuRoot();
+    if (!menu) {
+        ADD_FAILURE() << "lesson " << lesson << "'s menu did not open";
+        return nullptr;
+    }
+
+    std::string entry = "a3";
+    int steps = 0;
+    if (activity == "qingjing") entry = "a1";
+    else if (activity == "tanmi1" || activity == "tanmi2") entry = "a2", steps = activity == "tanmi2";
+    else if (activity == "baobao") entry = "a4";
+    else if (activity.rfind("game", 0) == 0) steps = std::stoi(activity.substr(4)) - 1;
+    platform::DisplayObject* button = menu->ChildByName(entry);
+    if (!button) {
+        ADD_FAILURE() << "lesson " << lesson << "'s menu has no entry " << entry;
+        return nullptr;
+    }
+    if (Outcome tapped = finger.Click(*button); !tapped) ADD_FAILURE() << tapped.problem;
+    Pinwheel::Base* screen = WaitForScreen(nullptr);
+    for (int i = 0; screen && i < steps; ++i) screen = Step("btnNext");
+    if (!screen) {
+        ADD_FAILURE() << "lesson " << lesson << ": " << activity << " did not open";
+        return nullptr;
+    }
+    EXPECT_EQ(ActivityOf(*screen), activity);
+    return screen;
+}
+
+Pinwheel::Base* PlayThrough::Step(const std::string& buttonName) {
+    Pinwheel::Base* current = Screen();
+    platform::DisplayObject* button = current ? current->ChildByName(buttonName) : nullptr;
+    if (!button) {
+        ADD_FAILURE() << "the screen has no " << buttonName;
+        return nullptr;
+    }
+    if (Outcome tapped = Finger().Click(*button); !tapped) ADD_FAILURE() << tapped.problem;
+    Pinwheel::Base* next = WaitForScreen(current);
+    if (!next) ADD_FAILURE() << buttonName << " on " << current->crtLes << " led nowhere";
+    return next;
+}
+
+std::string PlayThrough::Check(Pinwheel::Base& screen) {
+    platform::DisplayObject* button = screen.ChildByName("btnCheck");
+    if (!button) {
+        ADD_FAILURE() << screen.crtLes << " has no btnCheck";
+        return "";
+    }
+    if (Outcome tapped = Finger().Click(*button); !tapped) ADD_FAILURE() << tapped.problem;
+    Ticks(3);
+    return FeedbackShown(screen);
+}
+
+void PlayThrough::WaitForFeedbackToEnd() {
+    // The longest feedback movie runs two seconds.
+    Ticks(3 * 24);
+}
+
+}  // namespace playthrough

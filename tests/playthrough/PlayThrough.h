@@ -1,0 +1,78 @@
+// The fixture of the play-through tests: the course as it ships, in the
+// build's application folder bin/ (the tests run there), driven as a child
+// drives it. Before the first test the asset set is brought up to date with
+// the generator's own recipes (unchanged files stay, narration comes from
+// the build's voice cache), so the tests always play what the build ships.
+// Each test starts the volume index afresh on a new stage with the
+// recording audio backend, and reaches its screen through the lesson menu.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Pinwheel/Base.h"
+#include "platform/Audio.h"
+#include "platform/Debug.h"
+#include "platform/Stage.h"
+#include "playthrough/Solvers.h"
+
+namespace playthrough {
+
+// Problems the generator reported while writing the asset set (empty when
+// it wrote everything cleanly).
+const std::vector<std::string>& AssetProblems();
+
+class PlayThrough : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    platform::Stage& GetStage() { return *stage; }
+    platform::RecordingAudio& Audio() { return *audio; }
+    const platform::DebugCapture& DebugLines() const { return *debug; }
+    Pointer Finger() { return Pointer(*stage); }
+    void Ticks(int n);
+
+    // From the volume index to the activity, the way a child goes: closes
+    // the intro panel, taps the lesson's card, the menu entry (a1 qingjing,
+    // a2 tanmi1, a3 game1, a4 baobao) and then Next as often as the chain
+    // needs. Fails the test (and returns null) when the way is blocked.
+    Pinwheel::Base* Open(int lesson, const std::string& activity);
+    // Taps the current screen's btnNext or btnPrev and waits for the next
+    // screen to replace it.
+    Pinwheel::Base* Step(const std::string& button);
+    // The screen shown in the lesson menu's host, or null.
+    Pinwheel::Base* Screen();
+    Solvers SolversFor(Pinwheel::Base& screen) { return Solvers(*stage, screen); }
+
+    // Taps btnCheck and lets the feedback movie load: "cheer", "fail" or ""
+    // when nothing came.
+    std::string Check(Pinwheel::Base& screen);
+    // Lets the feedback movie play out (Check answers again afterwards).
+    void WaitForFeedbackToEnd();
+
+    // Sound paths started since the last ClearSounds, in order.
+    std::vector<std::string> Started() const { return audio->Started(); }
+    void ClearSounds() { audio->ClearLog(); }
+    // Movie loads the holders reported ("load PATH"), in order.
+    const std::vector<std::string>& Loads() const { return *loads; }
+
+private:
+    platform::Clip* MenuRoot();
+    Pinwheel::Base* WaitForScreen(const Pinwheel::Base* replacing);
+
+    std::unique_ptr<platform::DebugCapture> debug;
+    std::unique_ptr<platform::Stage> stage;
+    platform::RecordingAudio* audio = nullptr;
+    platform::Ref<platform::Clip> index;
+    std::shared_ptr<std::vector<std::string>> loads = std::make_shared<std::vector<std::string>>();
+};
+
+// Lesson N's sounds folder as Common builds its paths.
+std::string LessonSounds(int lesson);
+
+}  // namespace playthrough
