@@ -372,8 +372,16 @@ Rect Shape::ContentBounds() const {
             left = std::min(left, p.x), right = std::max(right, p.x);
             top = std::min(top, p.y), bottom = std::max(bottom, p.y);
         };
+        // A move counts only once something is drawn from it: a bare move
+        // (such as where a line style was set) covers nothing.
+        std::optional<Point> moveStart;
         for (const PathSegment& s : path.segments) {
             if (s.kind == PathSegment::Kind::Close) continue;
+            if (s.kind == PathSegment::Kind::MoveTo) {
+                moveStart = s.p;
+                continue;
+            }
+            if (moveStart) add(*moveStart), moveStart.reset();
             add(s.p);
             if (s.kind == PathSegment::Kind::CubicTo) add(s.c1), add(s.c2);
         }

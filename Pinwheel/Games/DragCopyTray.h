@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Pinwheel/Games/DragLabel.h"
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "Pinwheel/Games/DragPieces.h"
 #include "Pinwheel/Games/DragRotator.h"
 #include "platform/Clip.h"
@@ -67,7 +67,7 @@ private:
     DragPieces::List addedBtns;
     std::string btnName;
     DragRotator rotator;
-    DragLife life;
+    HandlerLife life;
 };
 
 }  // namespace Pinwheel::Games

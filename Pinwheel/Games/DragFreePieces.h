@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "Pinwheel/Games/DragPieces.h"
 #include "Pinwheel/Games/DragRotator.h"
 #include "platform/Clip.h"
@@ -48,7 +48,7 @@ protected:
 
 private:
     std::string templateName;
-    DragLife life;
+    HandlerLife life;
 };
 
 }  // namespace Pinwheel::Games

@@ -65,7 +65,7 @@ void DragPieces::StopDrag(const platform::DisplayObject& object) {
     if (platform::Stage* stage = StageOf(object)) stage->StopDrag();
 }
 
-void DragPieces::MakeDraggable(platform::Clip& piece, const DragLife& life, Raise raise,
+void DragPieces::MakeDraggable(platform::Clip& piece, const HandlerLife& life, Raise raise,
                                std::function<void(platform::Clip&)> released) {
     auto onRelease = std::make_shared<std::function<void(platform::Clip&)>>(std::move(released));
     platform::Ref<platform::Clip> pieceRef(piece);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "platform/Clip.h"
 #include "platform/Ref.h"
 #include "platform/Stage.h"
@@ -55,7 +55,7 @@ public:
     // first release noticed on the piece stops the drag and calls released.
     // A release missed (over a clip above the piece) leaves the drag running
     // and its handler waiting, so after a second press two of them run.
-    static void MakeDraggable(platform::Clip& piece, const DragLife& life, Raise raise,
+    static void MakeDraggable(platform::Clip& piece, const HandlerLife& life, Raise raise,
                               std::function<void(platform::Clip&)> released);
 };
 

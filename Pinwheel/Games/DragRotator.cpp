@@ -2,7 +2,7 @@
 
 namespace Pinwheel::Games {
 
-void DragRotator::Wire(platform::Clip& container, double step, const DragLife& life) {
+void DragRotator::Wire(platform::Clip& container, double step, const HandlerLife& life) {
     perRotateValue = step;
     platform::DisplayObject* button = container.ChildByName("btnRotate");
     if (!button) return;  // optional: a screen without it has no turning

@@ -3,7 +3,7 @@
 // Used by the sorting, free-placement and copy-out templates.
 #pragma once
 
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "platform/Clip.h"
 #include "platform/Ref.h"
 
@@ -14,7 +14,7 @@ public:
     // Wires the container's child `btnRotate`, when it has one: each click
     // adds perRotateValue degrees to the current piece's rotation (the clip
     // keeps it in -180..180); without a current piece a click does nothing.
-    void Wire(platform::Clip& container, double perRotateValue, const DragLife& life);
+    void Wire(platform::Clip& container, double perRotateValue, const HandlerLife& life);
 
     void SetCurrent(platform::Clip& piece) { crtBtn = platform::Ref<platform::Clip>(piece); }
     void Clear() { crtBtn = {}; }

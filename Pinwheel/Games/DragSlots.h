@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Pinwheel/Games/DragAnswer.h"
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "Pinwheel/Games/DragPieces.h"
 #include "platform/Clip.h"
 
@@ -58,7 +58,7 @@ private:
 
     std::string templateName;
     std::string areaPrefix;
-    DragLife life;
+    HandlerLife life;
 };
 
 }  // namespace Pinwheel::Games

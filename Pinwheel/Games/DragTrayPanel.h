@@ -11,7 +11,7 @@
 
 #include "Pinwheel/Games/DragCopyTray.h"
 #include "Pinwheel/Games/DragLabel.h"
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "platform/Clip.h"
 
 namespace Pinwheel::Games {
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<DragCopyTray> gameTm2;
     platform::Ref<platform::Clip> container;
     double perRotateValue = -1;
-    DragLife life;
+    HandlerLife life;
 };
 
 }  // namespace Pinwheel::Games

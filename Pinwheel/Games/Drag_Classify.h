@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "Pinwheel/Games/DragPieces.h"
 #include "Pinwheel/Games/DragRotator.h"
 #include "platform/Clip.h"
@@ -57,7 +57,7 @@ private:
     bool isAutoPos = false;
     std::vector<double> scales{1, 1};
     DragRotator rotator;
-    DragLife life;
+    HandlerLife life;
 };
 
 }  // namespace Pinwheel::Games

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Pinwheel/Games/DragLife.h"
+#include "Pinwheel/Games/HandlerLife.h"
 #include "Pinwheel/Games/DragPieces.h"
 #include "platform/Clip.h"
 
@@ -38,7 +38,7 @@ private:
     std::vector<int> ans;
     std::string areaName;
     platform::Ref<platform::Clip> container;
-    DragLife life;
+    HandlerLife life;
 };
 
 }  // namespace Pinwheel::Games

@@ -1,6 +1,5 @@
-// Guards the handlers that a click, colouring, drawing or linking template
-// attaches to a screen's clips (and, for a pending line, to the stage's root
-// clip). The handlers live on the clips, the template is a field of the
+// Guards the handlers that a template attaches to a screen's clips (and, for
+// a pending line, to the stage's root clip). The handlers live on the clips, the template is a field of the
 // screen; a handler wrapped here does nothing once its template is gone, so
 // no handler reaches a destroyed template whatever order the two end in.
 #pragma once

@@ -98,7 +98,7 @@ LineStyle ReadStroke(const JsonPlace& place) {
     return {place.Number("width", 1, 0, L::lineWidth), place.Color("color", 0x000000), place.Number("alpha", 1, 0, 1)};
 }
 
-constexpr std::initializer_list<std::string_view> kShapeFields = {"path", "rect", "roundRect", "ellipse", "polygon",
+const std::initializer_list<std::string_view> kShapeFields = {"path", "rect", "roundRect", "ellipse", "polygon",
                                                                    "radius", "fill", "stroke"};
 
 ShapeItem ReadShape(const JsonPlace& place) {
@@ -193,7 +193,7 @@ bool ReadKeyField(std::string_view name, const JsonPlace& member, Keyframe& key)
     return true;
 }
 
-constexpr std::initializer_list<std::string_view> kKeyEntryFields = {"frame", "x", "y", "scaleX", "scaleY", "rotation",
+const std::initializer_list<std::string_view> kKeyEntryFields = {"frame", "x", "y", "scaleX", "scaleY", "rotation",
                                                                      "skew", "alpha", "visible", "tween"};
 
 std::vector<Keyframe> ReadKeyList(const JsonPlace& list) {
@@ -223,7 +223,7 @@ nlohmann::json ReadData(const JsonPlace& place) {
     return place.Json();
 }
 
-constexpr std::initializer_list<std::string_view> kChildFields = {
+const std::initializer_list<std::string_view> kChildFields = {
     "name", "shape", "text", "image", "symbol", "firstFrame", "lastFrame", "x", "y", "scaleX", "scaleY",
     "rotation", "skew", "alpha", "visible", "keys", "data"};
 

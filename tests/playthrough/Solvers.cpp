@@ -1,4 +1,4 @@
-#include "playthrough/Solvers.h"
+#include "Solvers.h"  // beside this file: the sheet tool builds it too
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +175,8 @@ Outcome Solvers::FillSlots(Mistake mistake) {
 
 Point Solvers::SpotIn(const Clip& area, int index, int count) const {
     const Rect box = area.Bounds(nullptr);
-    const int columns = std::min(count, count > 4 ? 3 : 2);
+    // One row for up to three, then rows of two or three.
+    const int columns = count <= 3 ? count : count == 4 ? 2 : 3;
     const int rows = (count + columns - 1) / columns;
     // Inside the middle of the area, away from its edges and its corner tag.
     const double left = box.x + box.width * 0.22, top = box.y + box.height * 0.3;
