@@ -310,6 +310,12 @@ void ContentScreen::Swatch(Point at, std::uint32_t colour, double radius) {
     Root().Draw(Draw::Ellipse(at.x - radius * 0.35, at.y - radius * 0.35, radius * 0.3, radius * 0.2).Fill(Colours::white, 0.5));
 }
 
+void ContentScreen::PaintBox(Point at, int count) {
+    const double height = count * 120 + 10;
+    Root().Draw(Draw::Box(at.x + 3, at.y + 6, 124, height, 30).Fill(Colours::ink, 0.12));
+    Root().Draw(Draw::Box(at.x, at.y, 124, height, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
+}
+
 Placed ContentScreen::Palette(int index, std::uint32_t colour, Point at) {
     return Root()
         .Put(SharedArt::PaletteButton(movie, colour), "btnC" + std::to_string(index))

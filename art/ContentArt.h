@@ -108,6 +108,9 @@ public:
     void Outline(const Drawing& region, platform::Point at, double width = 4);
     // A small paint dot showing a colour, the example a patch copies.
     void Swatch(platform::Point at, std::uint32_t colour, double radius = 17);
+    // The paint box behind a column of `count` palette buttons centred on
+    // `at` (120 apart), so that they read as the crayons to choose from.
+    void PaintBox(platform::Point at, int count);
     // A palette button btnC<i> in its colour, frame 1 not chosen, 2 chosen.
     Placed Palette(int index, std::uint32_t colour, platform::Point at);
     // The crayon color0 that the child picks up first.

@@ -70,8 +70,6 @@ ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the toy box. Make groups of things that go together.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     screen.Area("board", 880, 420, Colours::leaf, {510, 370}, Hint::Board());
-    for (Point hoop : {Point{240, 370}, Point{510, 370}, Point{780, 370}})
-        screen.Root().Draw(Draw::Circle(hoop.x, hoop.y, 118).Stroke(5, Colours::leaf, 0.5));
     CopyTray tray({1040, 196, 190, 404}, 2, 64);
     const Thing kinds[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     for (int i = 0; i < 12; ++i) {
@@ -145,6 +143,7 @@ ContentScreen Game4() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     constexpr std::uint32_t blue = 0x0000FF, yellow = 0xFFFF00;  // the screen's palette
     screen.Root().Draw(Draw::Ellipse(790, 500, 260, 90).Fill(Colours::mist).Stroke(4, Colours::sky));
+    screen.PaintBox({110, 360}, 2);
     screen.Palette(0, blue, {110, 300});
     screen.Palette(1, yellow, {110, 420});
 
@@ -165,7 +164,7 @@ ContentScreen Game4() {
         const Part& p = parts[i];
         screen.Patch(Name("btn", i), Things::Region(p.thing, 0, 0, p.size), p.at,
                      p.uncoloured ? Hint::Uncoloured() : Hint::Patch(p.colour));
-        screen.Swatch({p.at.x + p.size * 0.55, p.at.y + p.size * 0.3}, p.colour);
+        screen.Swatch({p.at.x + p.size * 0.5 + 30, p.at.y + p.size * 0.25}, p.colour);
     }
     // The fish's eye, above its patch so that it stays when the fish is blue.
     screen.Root().Draw(Draw::Circle(760 - 170 * 0.24, 500 - 170 * 0.05, 8).Fill(Colours::ink));

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -148,22 +149,30 @@ void MovieBuild(benchmark::State& state) {
     int objects = 0;
     for (auto _ : state) {
         Owner<Clip> root = Build(Files().movie, MovieSource::Code);  // checked, as movies made in code are
+        state.PauseTiming();
         objects = CountObjects(*root);
+        root.reset();
+        state.ResumeTiming();
     }
     state.counters["objects"] = objects;
 }
 BENCHMARK(MovieBuild)->Unit(benchmark::kMillisecond);
 
 // What a holder does at its load tick: the file read, checked and built,
-// the root added to the stage.
+// the root added to the stage. Making and dropping the stage is not timed.
 void MovieOpen(benchmark::State& state) {
     const PathResolver paths(Files().folder);
     for (auto _ : state) {
-        Stage stage;
+        state.PauseTiming();
+        auto stage = std::make_unique<Stage>();
+        state.ResumeTiming();
         auto movie = MovieReader::Load(paths, kFile);
         if (!movie) std::abort();
-        stage.Root().Add(Build(*movie, MovieSource::Reader));
-        benchmark::DoNotOptimize(stage.Root().NumChildren());
+        stage->Root().Add(Build(*movie, MovieSource::Reader));
+        benchmark::DoNotOptimize(stage->Root().NumChildren());
+        state.PauseTiming();
+        stage.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(MovieOpen)->Unit(benchmark::kMillisecond);
@@ -172,12 +181,17 @@ void MovieOpenAndRender(benchmark::State& state) {
     const PathResolver paths(Files().folder);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720);
     for (auto _ : state) {
-        Stage stage;
+        state.PauseTiming();
+        auto stage = std::make_unique<Stage>();
+        state.ResumeTiming();
         auto movie = MovieReader::Load(paths, kFile);
         if (!movie) std::abort();
-        stage.Root().Add(Build(*movie, MovieSource::Reader));
+        stage->Root().Add(Build(*movie, MovieSource::Reader));
         Renderer renderer;
-        renderer.RenderAll(stage, surface);
+        renderer.RenderAll(*stage, surface);
+        state.PauseTiming();
+        stage.reset();
+        state.ResumeTiming();
     }
     cairo_surface_destroy(surface);
 }

@@ -14,16 +14,7 @@ Clip::SoundStarter& Starter() {
 
 // Sends the stage notice to every object of a subtree, parents first.
 void NotifySubtree(DisplayObject& object, const char* type) {
-    std::vector<Ref<DisplayObject>> order;
-    std::vector<DisplayObject*> pending{&object};
-    while (!pending.empty()) {
-        DisplayObject* node = pending.back();
-        pending.pop_back();
-        order.emplace_back(node);
-        if (const auto* children = node->ChildList())
-            for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
-    }
-    for (auto& ref : order)
+    for (auto& ref : SubtreeInOrder(object))
         if (DisplayObject* node = ref.Get()) node->Dispatch(type);
 }
 

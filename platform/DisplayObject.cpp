@@ -338,4 +338,17 @@ void DisplayObject::Dispatch(const std::string& type, Bubbles bubbles) {
     Dispatch(event);
 }
 
+std::vector<Ref<DisplayObject>> SubtreeInOrder(DisplayObject& top) {
+    std::vector<Ref<DisplayObject>> order;
+    std::vector<DisplayObject*> pending{&top};
+    while (!pending.empty()) {
+        DisplayObject* node = pending.back();
+        pending.pop_back();
+        order.emplace_back(node);
+        if (const auto* children = node->ChildList())
+            for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
+    }
+    return order;
+}
+
 }  // namespace platform

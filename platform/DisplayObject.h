@@ -209,6 +209,10 @@ private:
     friend class Ref;
 };
 
+// The object and everything below it in tree order (parents first, bottom
+// child first), as references, so a visit may change the tree safely.
+std::vector<Ref<DisplayObject>> SubtreeInOrder(DisplayObject& top);
+
 template <class T>
 Ref<T>::Ref(T* object) {
     if (object) token = static_cast<const DisplayObject*>(object)->life;

@@ -152,49 +152,38 @@ void Stage::UpdateHover(DisplayObject* target) {
         }
 }
 
-void Stage::PointerDown(Point p) {
-    DeletionGuard guard;
+// Sends one pointer notice to whatever lies under the pointer now; the drag
+// moves first, so handlers see the dragged clip where the pointer is.
+Ref<DisplayObject> Stage::Route(const char* type, Point p) {
     pointer = p;
-    pointerDown = true;
     MoveDragged();
-    DisplayObject& target = PointerTargetAt(p);
-    Ref<DisplayObject> targetRef(&target);
-    UpdateHover(&target);
-    pressTarget = targetRef;
-    if (DisplayObject* t = targetRef.Get()) {
-        PointerEvent event(EventType::Press, p, Bubbles::Yes);
+    Ref<DisplayObject> target(&PointerTargetAt(p));
+    UpdateHover(target.Get());
+    if (DisplayObject* t = target.Get()) {
+        PointerEvent event(type, p, Bubbles::Yes);
         t->Dispatch(event);
     }
+    return target;
+}
+
+void Stage::PointerDown(Point p) {
+    DeletionGuard guard;
+    pointerDown = true;
+    pressTarget = Route(EventType::Press, p);
 }
 
 void Stage::PointerMove(Point p) {
     DeletionGuard guard;
-    pointer = p;
-    MoveDragged();
-    DisplayObject& target = PointerTargetAt(p);
-    Ref<DisplayObject> targetRef(&target);
-    UpdateHover(&target);
-    if (DisplayObject* t = targetRef.Get()) {
-        PointerEvent event(EventType::Move, p, Bubbles::Yes);
-        t->Dispatch(event);
-    }
+    Route(EventType::Move, p);
 }
 
 void Stage::PointerUp(Point p) {
     DeletionGuard guard;
-    pointer = p;
     pointerDown = false;
-    MoveDragged();
-    DisplayObject& target = PointerTargetAt(p);
-    Ref<DisplayObject> targetRef(&target);
-    UpdateHover(&target);
-    if (DisplayObject* t = targetRef.Get()) {
-        PointerEvent event(EventType::Release, p, Bubbles::Yes);
-        t->Dispatch(event);
-    }
+    Ref<DisplayObject> target = Route(EventType::Release, p);
     DisplayObject* pressed = pressTarget.Get();
     pressTarget = {};
-    if (DisplayObject* t = targetRef.Get(); t && t == pressed) {
+    if (DisplayObject* t = target.Get(); t && t == pressed) {
         PointerEvent event(EventType::Click, p, Bubbles::Yes);
         t->Dispatch(event);
     }
@@ -311,16 +300,7 @@ void Stage::RunNotices() {
 template <class Visit>
 void Stage::ForEachOnStage(Visit&& visit) {
     // Collected first: visiting may change the tree.
-    std::vector<Ref<DisplayObject>> order;
-    std::vector<DisplayObject*> pending{root.get()};
-    while (!pending.empty()) {
-        DisplayObject* node = pending.back();
-        pending.pop_back();
-        order.emplace_back(node);
-        if (const auto* children = node->ChildList())
-            for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
-    }
-    for (auto& ref : order) {
+    for (auto& ref : SubtreeInOrder(*root)) {
         DisplayObject* node = ref.Get();
         if (node && IsOnStage(*node, *this)) visit(*node);
     }

@@ -131,6 +131,7 @@ private:
         std::function<void()> action;
         ScopePtr scope;
     };
+    Ref<DisplayObject> Route(const char* type, Point p);
     void RunDueTimers();
     void RunNotices();
     void UpdateHover(DisplayObject* target);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "SoundFiles.h"
+#include "platform/Debug.h"
 #include "platform/InstancePath.h"
 #include "platform/ScriptPlayer.h"
 #include "platform/Shape.h"
@@ -131,6 +132,7 @@ TEST(ScriptPlayer, WaitAndTickRunTheVirtualClock) {
 
 TEST(ScriptPlayer, AFaultyLineStopsTheScriptWithItsNumberAndWhatIsWrong) {
     TwoScreens t;
+    DebugCapture debug;  // the unwritable picture explains itself there
     int clicks = 0;
     t.stage.Root().AddListener(EventType::Click, [&](Event&) { ++clicks; });
     struct Case {

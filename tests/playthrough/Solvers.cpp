@@ -320,21 +320,35 @@ Outcome Solvers::Build(int count) {
     std::vector<Hinted> tray;
     for (Hinted& piece : Hints::Find(*screen, "piece"))
         if (IsTrayPiece(*piece.clip)) tray.push_back(piece);
-    std::vector<Hinted> chosen;
-    for (auto& [match, group] : GroupByMatch(tray))
-        for (Hinted& piece : group) chosen.push_back(piece);
-    if (count >= 0 && count < static_cast<int>(chosen.size())) chosen.resize(count);
-    const int total = static_cast<int>(chosen.size());
+    // Copies in columns across the board, one column per kind of piece (a
+    // grid when there are too many kinds for columns).
+    auto groups = GroupByMatch(tray);
+    std::vector<std::pair<Hinted, Point>> copies;
     const Rect box = board.front().clip->Bounds(nullptr);
-    // Copies side by side in rows across the board, group after group.
-    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(total * box.width / box.height))));
-    const int rows = (total + columns - 1) / columns;
-    for (int i = 0; i < total; ++i) {
-        Clip& piece = *chosen[i].clip;
+    const int total = count < 0 ? static_cast<int>(tray.size()) : std::min<int>(count, tray.size());
+    if (groups.size() <= 6) {
+        std::size_t tallest = 0;
+        for (auto& [match, group] : groups) tallest = std::max(tallest, group.size());
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t j = 0; j < groups[g].second.size(); ++j)
+                copies.push_back({groups[g].second[j], {box.x + box.width * (g + 0.5) / groups.size(),
+                                                        box.y + box.height * (j + 0.5) / tallest}});
+    } else {
+        const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(total * box.width / box.height))));
+        const int rows = (total + columns - 1) / columns;
+        int i = 0;
+        for (auto& [match, group] : groups)
+            for (Hinted& piece : group) {
+                copies.push_back({piece, {box.x + box.width * (i % columns + 0.5) / columns,
+                                          box.y + box.height * (i / columns + 0.5) / rows}});
+                ++i;
+            }
+    }
+    for (int i = 0; i < total && i < static_cast<int>(copies.size()); ++i) {
+        Clip& piece = *copies[i].first.clip;
         std::optional<Point> from = Pointer::PressPoint(piece);
         if (!from) return Outcome::Problem(Hints::PathOf(piece) + " draws nothing to press on");
-        const Point to{box.x + box.width * (i % columns + 0.5) / columns, box.y + box.height * (i / columns + 0.5) / rows};
-        if (Outcome copied = pointer.PressMoveRelease(piece, *from, to); !copied) return copied;
+        if (Outcome copied = pointer.PressMoveRelease(piece, *from, copies[i].second); !copied) return copied;
     }
     return Outcome::Fine();
 }

@@ -1,0 +1,46 @@
+// Every screen that judges the child's work, played through on the
+// generated assets: solved from its hints alone it cheers, and the same
+// solution with one plain mistake (two pieces swapped, one piece in another
+// group, one wrong choice more, one patch in the wrong colour) fails. So
+// the pictures, the hints and the screen's answer key agree.
+#include "playthrough/PlayThrough.h"
+#include "playthrough/ScreenCases.h"
+
+namespace playthrough {
+namespace {
+
+class CheckedScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(CheckedScreen, SolvedFromItsHintsItCheers) {
+    Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Check(*screen), "fail") << "the screen passes before the child has done anything";
+    WaitForFeedbackToEnd();
+    Solvers solvers = SolversFor(*screen);
+    ASSERT_TRUE(solvers.SolveAll()) << solvers.SolveAll().problem;
+    EXPECT_EQ(Check(*screen), "cheer");
+}
+
+TEST_P(CheckedScreen, OnePlainMistakeFails) {
+    Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
+    ASSERT_NE(screen, nullptr);
+    Outcome solved = SolversFor(*screen).SolveWithMistake();
+    ASSERT_TRUE(solved) << solved.problem;
+    EXPECT_EQ(Check(*screen), "fail");
+}
+
+TEST_P(CheckedScreen, RestartUndoesASolution) {
+    Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
+    ASSERT_NE(screen, nullptr);
+    Solvers solvers = SolversFor(*screen);
+    Outcome solved = solvers.SolveAll();
+    ASSERT_TRUE(solved) << solved.problem;
+    ASSERT_TRUE(solvers.Press("btnRestart"));
+    EXPECT_EQ(Check(*screen), "fail");
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentSets, CheckedScreen, ::testing::ValuesIn(CheckedScreens()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+}  // namespace
+}  // namespace playthrough
