@@ -97,6 +97,28 @@ Drawing Things::Region(Thing thing, double cx, double cy, double size) {
     }
 }
 
+std::vector<Point> Things::Arrangement(int count) {
+    switch (count) {
+    case 1: return {{0, 0}};
+    case 2: return {{-0.5, 0}, {0.5, 0}};
+    case 3: return {{-1, 0.5}, {0, -0.5}, {1, 0.5}};
+    case 4: return {{-0.5, -0.5}, {0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}};
+    case 5: return {{-1, -0.5}, {0, -0.5}, {1, -0.5}, {-0.5, 0.5}, {0.5, 0.5}};
+    case 6: return {{-1, -0.5}, {0, -0.5}, {1, -0.5}, {-1, 0.5}, {0, 0.5}, {1, 0.5}};
+    default: break;
+    }
+    std::vector<Point> places;
+    // Two rows, the longer one on top, each centred.
+    const int top = (count + 1) / 2, bottom = count / 2;
+    for (int i = 0; i < top; ++i) places.push_back({i - (top - 1) / 2.0, -0.5});
+    for (int i = 0; i < bottom; ++i) places.push_back({i - (bottom - 1) / 2.0, 0.5});
+    return places;
+}
+
+void Things::DrawMany(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size, double step) {
+    for (Point p : Arrangement(count)) Draw(clip, thing, cx + p.x * step, cy + p.y * step, size);
+}
+
 // --- Hints. ---
 
 namespace Hint {
@@ -147,6 +169,15 @@ ClipDraft& ContentSymbols::PieceCard(MovieDraft& movie, Thing thing, std::uint32
 ClipDraft& ContentSymbols::Picture(MovieDraft& movie, Thing thing, std::uint32_t colour, double size) {
     std::string id = "Picture_" + Things::Name(thing) + "_" + SizeText(size) + "_" + Hint::Hex(colour).substr(1);
     return Once(movie, id, [&](ClipDraft& clip) { Things::Draw(clip, thing, 0, 0, size, colour); });
+}
+
+ClipDraft& ContentSymbols::CountCard(MovieDraft& movie, Thing thing, int count, double size) {
+    std::string id = "Count_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + SizeText(size);
+    return Once(movie, id, [&](ClipDraft& card) {
+        SharedArt::PieceCard(card, size, size, Colours::paper);
+        const double step = count <= 1 ? 0 : size * (count > 4 ? 0.29 : 0.38);
+        Things::DrawMany(card, thing, count, 0, 0, count <= 1 ? size * 0.6 : size * (count > 4 ? 0.26 : 0.32), step);
+    });
 }
 
 ClipDraft& ContentSymbols::NumeralCard(MovieDraft& movie, double size) {
@@ -264,6 +295,21 @@ Placed ContentScreen::Slot(const std::string& name, Thing thing, Point at, doubl
     return Root().Put(slot, name).At(at.x, at.y).Hint(Hint::Slot(Things::Name(thing)));
 }
 
+Placed ContentScreen::CountPiece(const std::string& name, Thing thing, int count, Point at, double size) {
+    return Root()
+        .Put(ContentSymbols::CountCard(movie, thing, count, size), name)
+        .At(at.x, at.y)
+        .Hint(Hint::Piece(std::to_string(count)));
+}
+
+Placed ContentScreen::DotSlot(const std::string& name, int count, Point at, double size) {
+    ClipDraft& slot = Once(movie, "DotSlot_" + std::to_string(count) + "_" + SizeText(size), [&](ClipDraft& clip) {
+        SharedArt::SlotPlace(clip, size, size);
+        SharedArt::Dots(clip, count, 0, 0, size * (count > 4 ? 0.07 : 0.085));
+    });
+    return Root().Put(slot, name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(count)));
+}
+
 Placed ContentScreen::Area(const std::string& name, double width, double height, std::uint32_t hue, Point at,
                            nlohmann::json hint) {
     std::string id = "Area_" + SizeText(width) + "x" + SizeText(height) + "_" + Hint::Hex(hue).substr(1);
@@ -357,7 +403,8 @@ void ContentScreen::QuestionCard(Point at, double width, double height, const Fa
 
 // --- The copy tray. ---
 
-CopyTray::CopyTray(platform::Rect window, int columns, double cell) : window(window), columns(columns), cell(cell) {}
+CopyTray::CopyTray(platform::Rect window, int columns, double cell, Point menuButton, Point rotateButton)
+    : window(window), columns(columns), cell(cell), menuButton(menuButton), rotateButton(rotateButton) {}
 
 void CopyTray::Add(const ClipDraft& piece, nlohmann::json hint) { pieces.emplace_back(piece.Id(), std::move(hint)); }
 
@@ -391,8 +438,8 @@ void CopyTray::Place(ContentScreen& screen) const {
     }
     root.Put(panel, "panelHost");
 
-    root.Put(ContentSymbols::MenuButton(movie), "btnMenu").At(window.x + w / 2 + 50, window.y - 46);
-    root.Put(ContentSymbols::RotateButton(movie), "btnRotate").At(window.x + w / 2 - 50, window.y - 46);
+    root.Put(ContentSymbols::MenuButton(movie), "btnMenu").At(menuButton.x, menuButton.y);
+    root.Put(ContentSymbols::RotateButton(movie), "btnRotate").At(rotateButton.x, rotateButton.y);
     root.Put(movie.Symbol("Host"), "host");
 }
 

@@ -48,6 +48,11 @@ public:
     // (the simple shapes and the round things; others give their bounding
     // circle).
     static Drawing Region(Thing thing, double cx, double cy, double size);
+    // `count` of the thing, arranged like dots on a die (two rows beyond
+    // six), each `size` big and `step` apart, around (cx, cy).
+    static void DrawMany(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size, double step);
+    // The places of such an arrangement, in steps from its centre.
+    static std::vector<platform::Point> Arrangement(int count);
 };
 
 // What a clip's picture tells the child, as the play-through solvers read
@@ -92,6 +97,10 @@ public:
     Placed Piece(const std::string& name, Thing thing, std::uint32_t colour, platform::Point at, double size = 120);
     // A sunken place showing the thing faintly: "the same goes here".
     Placed Slot(const std::string& name, Thing thing, platform::Point at, double size = 132);
+    // Counting: a card showing `count` things, and a sunken place showing
+    // `count` dots; both match by the number ("3").
+    Placed CountPiece(const std::string& name, Thing thing, int count, platform::Point at, double size = 140);
+    Placed DotSlot(const std::string& name, int count, platform::Point at, double size = 150);
     // A mat that collects things; with a thing, a tag in its corner shows
     // what it collects. hint says what the solvers may read of it.
     Placed Area(const std::string& name, double width, double height, std::uint32_t hue, platform::Point at,
@@ -139,8 +148,9 @@ private:
 // never scrolls out of it.
 class CopyTray {
 public:
-    // The window's rectangle on the stage and its grid of cells.
-    CopyTray(platform::Rect window, int columns, double cell);
+    // The window's rectangle on the stage, its grid of cells, and where the
+    // two buttons go.
+    CopyTray(platform::Rect window, int columns, double cell, platform::Point menuButton, platform::Point rotateButton);
     // The next tray piece btn<i>, from a symbol drawn around (0, 0).
     void Add(const ClipDraft& piece, nlohmann::json hint);
     int Count() const { return static_cast<int>(pieces.size()); }
@@ -152,6 +162,7 @@ private:
     platform::Rect window;
     int columns;
     double cell;
+    platform::Point menuButton, rotateButton;
     std::vector<std::pair<std::string, nlohmann::json>> pieces;
 };
 
@@ -162,6 +173,8 @@ public:
     static ClipDraft& PieceCard(MovieDraft& movie, Thing thing, std::uint32_t colour, double size);
     // A bare picture, no card: tray pieces and story props.
     static ClipDraft& Picture(MovieDraft& movie, Thing thing, std::uint32_t colour, double size);
+    // A card showing `count` of the thing, arranged like dots on a die.
+    static ClipDraft& CountCard(MovieDraft& movie, Thing thing, int count, double size);
     // A numeral card whose text child `txt` the template fills in.
     static ClipDraft& NumeralCard(MovieDraft& movie, double size);
     // A small counter disc, for counting beside a numeral.

@@ -70,7 +70,7 @@ ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the toy box. Make groups of things that go together.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     screen.Area("board", 880, 420, Colours::leaf, {510, 370}, Hint::Board());
-    CopyTray tray({1040, 196, 190, 404}, 2, 64);
+    CopyTray tray({1040, 196, 190, 404}, 2, 64, {1185, 150}, {1085, 150});
     const Thing kinds[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     for (int i = 0; i < 12; ++i) {
         Thing thing = kinds[i % 4];

@@ -72,6 +72,11 @@ ScriptPlayer::Outcome ScriptPlayer::Run(std::istream& script) {
         ++number;
         Outcome outcome = RunLine(line, number);
         if (!outcome.ok) return outcome;
+        // The program ended itself (its exit button), as the desktop window would close.
+        if (stage.ExitRequested()) {
+            Report("exit");
+            return {};
+        }
     }
     return {};
 }

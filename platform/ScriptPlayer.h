@@ -36,11 +36,13 @@ public:
     static constexpr long kMostTicks = 100000;
 
     explicit ScriptPlayer(Stage& stage);
-    // Told of what the player itself reports: each picture written, and a
-    // note when a press on a named clip reaches some other object.
+    // Told of what the player itself reports: each picture written, a note
+    // when a press on a named clip reaches some other object, and the exit.
     void SetReporter(std::function<void(const std::string&)> reporter) { this->reporter = std::move(reporter); }
 
-    // Runs the lines in order and stops at the first that fails.
+    // Runs the lines in order and stops at the first that fails, or, with
+    // success and an "exit" report, after the line at which the program
+    // asked to end.
     Outcome Run(std::istream& script);
     Outcome RunText(std::string_view text);
     // One line; `number` is used in messages only.

@@ -32,7 +32,7 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
     // The picture is made by cairo on the CPU and changes only where the
     // stage changed, so presenting it needs no 3D driver: the software
     // renderer on the window's own surface costs about 90 MB less resident
-    // memory than a GL context (measured under Xvfb). The environment
+    // memory than a GL context (measured under Xvfb with Mesa). The environment
     // variables SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION override.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

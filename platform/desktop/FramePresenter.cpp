@@ -12,7 +12,8 @@ bool FramePresenter::Open(SDL_Window* target, std::string* error) {
     window = target;
     renderer.reset(SDL_CreateRenderer(window, -1, 0));
     if (!renderer) {
-        Debug(std::string("window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        Debug(std::string("window: the chosen renderer does not start (") + SDL_GetError() +
+              "); trying SDL's software renderer");
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer) {

@@ -129,10 +129,13 @@ MovieError MovieBuilder::Error(const std::string& place, const std::string& mess
 }
 
 Result<Owner<Clip>> MovieBuilder::Build(const Movie& movie, MovieSource source) {
+    warnings.clear();
     const SymbolGraph graph(movie);
     if (source == MovieSource::Code)
         if (auto problem = MovieValidator::Check(movie, graph, fileName)) return *problem;
     const int root = graph.IndexOf(movie.root);
+    // Only a movie that skipped its check can get here without a root.
+    if (root < 0) return Error("/root", "symbol \"" + movie.root + "\" is not defined");
     const std::vector<bool> reachable = Reachable(graph, root);
     if (auto problem = LoadPictures(movie, reachable)) return *problem;
     std::vector<FactoryPtr> factories(movie.symbols.size());
@@ -143,7 +146,11 @@ Result<Owner<Clip>> MovieBuilder::Build(const Movie& movie, MovieSource source) 
         if (!timeline) return timeline.Error();
         factories[static_cast<std::size_t>(s)] = MakeFactory(symbol, s, timeline.Take());
     }
-    Owner<Clip> made = (*factories[static_cast<std::size_t>(root)])();
+    const FactoryPtr& rootFactory = factories[static_cast<std::size_t>(root)];
+    if (!rootFactory) return Error("/root", "the root symbol contains itself");
+    // Said only now: a movie that fails says its one error line and no more.
+    for (const std::string& warning : warnings) Debug(warning);
+    Owner<Clip> made = (*rootFactory)();
     return Result<Owner<Clip>>(std::move(made));
 }
 
@@ -234,8 +241,10 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
         for (std::size_t c = 0; c < symbol.layers[l].children.size(); ++c) {
             const Child& child = symbol.layers[l].children[c];
             FactoryPtr instanceOf;
-            if (std::holds_alternative<InstanceItem>(child.content) && nextUse < uses.size())
-                instanceOf = factories[static_cast<std::size_t>(uses[nextUse++].target)];
+            if (std::holds_alternative<InstanceItem>(child.content) && nextUse < uses.size()) {
+                const int target = uses[nextUse++].target;
+                if (target >= 0) instanceOf = factories[static_cast<std::size_t>(target)];
+            }
             TimelineChildSpec spec;
             spec.depth = depth++;
             spec.firstFrame = child.firstFrame;
@@ -305,8 +314,8 @@ MovieBuilder::FactoryPtr MovieBuilder::MakeFactory(const Symbol& symbol, int ind
         if (const ClassRegistry::Factory* found = registry.Find(symbol.className))
             classFactory = *found;
         else
-            Debug("movie " + fileName + ": " + SymbolPlace(index) + "/class: class \"" + symbol.className +
-                  "\" is not registered; its instances are plain clips");
+            warnings.push_back("movie " + fileName + ": " + SymbolPlace(index) + "/class: class \"" + symbol.className +
+                               "\" is not registered; its instances are plain clips");
     }
     auto data = symbol.data.is_object() && !symbol.data.empty() ? std::make_shared<const nlohmann::json>(symbol.data) : nullptr;
     auto factory = std::make_shared<Clip::Factory>();

@@ -54,8 +54,9 @@ private:
     std::string folder;
     ScopePtr scope;
     const ClassRegistry& registry;
-    std::map<std::string, std::shared_ptr<BitmapData>> pictures;  // by path from the application folder
+    std::map<std::string, std::shared_ptr<BitmapData>> pictures;  // by the movie's name and by resolved path
     long pixels = 0;
+    std::vector<std::string> warnings;  // debug lines for a build that succeeds
 };
 
 }  // namespace platform::movie

@@ -120,6 +120,21 @@ TEST(ScriptPlayer, NamedClicksAndDragsArriveThroughPointerRouting) {
     EXPECT_EQ(t.stage.DropTarget()->Parent(), &t.hostBtn);
 }
 
+TEST(ScriptPlayer, TheScriptEndsWhereTheProgramAsksToExit) {
+    TwoScreens t;
+    Clip& quit = Box(t.front, "quit", 1000, 500);
+    quit.AddListener(EventType::Click, [&](Event&) { t.stage.RequestExit(); });
+    int backClicks = 0;
+    t.backBtn.AddListener(EventType::Click, [&](Event&) { ++backClicks; });
+    ScriptPlayer player(t.stage);
+    std::vector<std::string> said;
+    player.SetReporter([&](const std::string& line) { said.push_back(line); });
+    const auto outcome = player.RunText("click screenA.btn0\nclick quit\nclick screenA.btn0\n");
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(backClicks, 1);
+    EXPECT_EQ(said, std::vector<std::string>{"exit"});
+}
+
 TEST(ScriptPlayer, WaitAndTickRunTheVirtualClock) {
     Stage stage(1280, 720, 24);
     ScriptPlayer player(stage);

@@ -299,6 +299,12 @@ TEST(MovieBuilder, InvalidMoviesMadeInCodeAreRefusedLikeFiles) {
     auto result = builder.Build(MakeMovie({MakeSymbol("root", 1, {InstanceChild("x", "Nowhere")})}));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Error().Describe(), "movie code.movie.json: /symbols/0/layers/0/children/0: symbol \"Nowhere\" is not defined");
+    // Even a movie wrongly passed as already checked fails instead of crashing.
+    for (const Movie& unchecked : {MakeMovie({MakeSymbol("root", 1, {})}, "missing"),
+                                   MakeMovie({MakeSymbol("root", 1, {InstanceChild("me", "root")})})}) {
+        MovieBuilder trusting(PathResolver(""), "code.movie.json", std::make_shared<MovieScope>());
+        EXPECT_FALSE(trusting.Build(unchecked, MovieSource::Reader));
+    }
 }
 
 }  // namespace

@@ -64,13 +64,11 @@ TEST_F(Set01, TheToyBoxGivesOneCopyOfEachThingAtTwiceItsSize) {
     EXPECT_EQ(hidden, 5) << "each thing in the box gives one copy";
 
     // The rotate button turns the copy released last, a degree at a time.
-    platform::DisplayObject* last = host->ChildAt(host->NumChildren() - 2);  // new copies go below the top one
-    const double before = last->Rotation();
     ASSERT_TRUE(solvers.Press("btnRotate"));
-    int turned = 0;
-    for (int i = 0; i < host->NumChildren(); ++i) turned += host->ChildAt(i)->Rotation() != 0;
-    EXPECT_EQ(turned, 1);
-    (void)before;
+    std::vector<double> turns;
+    for (int i = 0; i < host->NumChildren(); ++i)
+        if (host->ChildAt(i)->Rotation() != 0) turns.push_back(host->ChildAt(i)->Rotation());
+    EXPECT_EQ(turns, std::vector<double>{-1});
 
     ASSERT_TRUE(solvers.Press("btnRestart"));
     EXPECT_EQ(host->NumChildren(), 0);
@@ -147,7 +145,10 @@ TEST_F(Set01, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
         EXPECT_EQ(screen->crtLes, label);
     }
     EXPECT_EQ(screen->ChildByName("btnPrev"), nullptr);
-    screen = Open(1, "tanmi2");
+}
+
+TEST_F(Set01, PrevLeadsBackFromTheSecondExploration) {
+    Pinwheel::Base* screen = Open(1, "tanmi2");
     ASSERT_NE(screen, nullptr);
     screen = Step("btnPrev");
     ASSERT_NE(screen, nullptr);

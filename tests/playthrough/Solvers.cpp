@@ -246,18 +246,21 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
     std::vector<Hinted> choices = Hints::Find(*screen, "choice");
     if (choices.empty()) return Outcome::Fine();
     if (Outcome picked = PickUpMarker(); !picked) return picked;
-    bool anyRight = false;
+    auto isRight = [](const Hinted& c) { return c.hint.value("right", false); };
+    if (std::none_of(choices.begin(), choices.end(), isRight))
+        return Outcome::Problem("no choice on the screen is marked right");
+    auto wrong = std::find_if_not(choices.begin(), choices.end(), isRight);
+    // With no wrong choice to tap, the mistake is to forget the first right one.
+    bool forget = mistake == Mistake::Make && wrong == choices.end();
     for (const Hinted& choice : choices) {
-        if (!choice.hint.value("right", false)) continue;
-        anyRight = true;
+        if (!isRight(choice)) continue;
+        if (forget) {
+            forget = false;
+            continue;
+        }
         if (Outcome tapped = pointer.Click(*choice.clip); !tapped) return tapped;
     }
-    if (!anyRight) return Outcome::Problem("no choice on the screen is marked right");
-    if (mistake == Mistake::Make) {
-        auto wrong = std::find_if(choices.begin(), choices.end(), [](const Hinted& c) { return !c.hint.value("right", false); });
-        if (wrong == choices.end()) return Outcome::Problem("every choice is right; none can be wrong");
-        return pointer.Click(*wrong->clip);
-    }
+    if (mistake == Mistake::Make && wrong != choices.end()) return pointer.Click(*wrong->clip);
     return Outcome::Fine();
 }
 

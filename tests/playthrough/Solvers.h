@@ -108,8 +108,9 @@ public:
     Outcome SolveAll();
     // The same with one plain mistake in the first family the screen shows:
     // two pieces swap slots, a piece goes into another group's area, one
-    // wrong choice is tapped too, a patch takes a colour it does not ask for
-    // (or one that should stay uncoloured is coloured).
+    // wrong choice is tapped too (or, with no wrong choice to tap, the right
+    // one is forgotten), a patch takes a colour it does not ask for (or one
+    // that should stay uncoloured is coloured).
     Outcome SolveWithMistake();
 
     // The families whose hints the screen shows now.
