@@ -60,11 +60,22 @@ int main(int argc, char** argv) {
         std::cerr << "pinwheel-play: " << missing << '\n';
         return 1;
     }
+    // Every path of the program is relative to the application folder; the
+    // script's pictures stay relative to where the player was started.
+    std::error_code ec;
+    const std::filesystem::path startFolder = std::filesystem::current_path(ec);
+    std::filesystem::current_path(folder, ec);
+    if (ec) {
+        std::cerr << "pinwheel-play: cannot enter the application folder " << folder.string() << ": " << ec.message()
+                  << '\n';
+        return 1;
+    }
 #ifdef PINWHEEL_HAS_CODES
     Codes::RegisterClasses(platform::ClassRegistry::Instance());
 #endif
     // Flushed line by line, so that a pipe shows each line as it happens.
     platform::PlayerSession session(folder.string(), [](const std::string& line) { std::cout << line << std::endl; });
+    session.Player().SetOutputFolder(startFolder.string());
     std::string error;
     if (!session.Start(app::kMainMovie, &error)) {
         std::cerr << "pinwheel-play: " << error << '\n';

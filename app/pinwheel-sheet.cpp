@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "Codes/Registry.h"
-#include "Codes/Set01/RegisterSet01.h"
-#include "Codes/Set02/RegisterSet02.h"
 #include "Pinwheel/Base.h"
 #include "Pinwheel/Common.h"
 #include "app/AppPaths.h"
@@ -56,13 +54,6 @@ struct Shot {
     std::unique_ptr<Surface> rest, solved;
     std::string result;  // what Check answered, or what stopped the solver
 };
-
-void RegisterScreens() {
-    auto& registry = platform::ClassRegistry::Instance();
-    if (!registry.Has("Codes::Index")) Codes::RegisterClasses(registry);
-    if (!registry.Has("Codes::Set01::game1")) Codes::Set01::Register(registry);
-    if (!registry.Has("Codes::Set02::game1")) Codes::Set02::Register(registry);
-}
 
 std::unique_ptr<Surface> Picture(platform::Stage& stage) {
     auto picture = std::make_unique<Surface>(1280, 720);
@@ -223,7 +214,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::current_path(folder, ec);
     platform::MovieHolder::SetApplicationFolder(folder.string());
-    RegisterScreens();
+    Codes::RegisterClasses(platform::ClassRegistry::Instance());
 
     std::vector<Shot> shots;
     for (const char* activity : activities) {

@@ -61,6 +61,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = app::ApplicationFolder(chosenFolder, argc > 0 ? argv[0] : nullptr);
     if (const std::string missing = app::MissingFromApplicationFolder(folder); !missing.empty()) return Fail(missing);
 
+    // Every path of the program (movies, sounds, pictures) is relative to
+    // the application folder.
+    std::error_code ec;
+    std::filesystem::current_path(folder, ec);
+    if (ec) return Fail("cannot enter the application folder " + folder.string() + ": " + ec.message());
+
     SdlSession sdl;
 #ifdef PINWHEEL_HAS_CODES
     Codes::RegisterClasses(platform::ClassRegistry::Instance());

@@ -93,6 +93,12 @@ Drawing Things::Region(Thing thing, double cx, double cy, double size) {
                           " L " + p(0.5, 0.22) + " L " + p(0.26, 0.02) + " Q " + p(-0.1, 0.5) + " " + p(-0.42, 0) +
                           " Z");
     }
+    case Thing::Apple: {
+        // The body of the apple picture, without stalk and leaf.
+        auto p = [&](double x, double y) { return Draw::Number(cx + x * size) + " " + Draw::Number(cy + y * size); };
+        return Draw::Path("M " + p(0, -0.25) + " C " + p(0.55, -0.5) + " " + p(0.5, 0.5) + " " + p(0, 0.4) + " C " +
+                          p(-0.5, 0.5) + " " + p(-0.55, -0.5) + " " + p(0, -0.25) + " Z");
+    }
     default: return Draw::Circle(cx, cy, size * 0.44);
     }
 }
@@ -374,12 +380,12 @@ Placed ContentScreen::Marker(Point at) {
 }
 
 Placed ContentScreen::Choice(const std::string& name, const std::string& symbolId, double width, double height,
-                             int markedFrame, const Face& face, Point at, bool right) {
+                             int markedFrame, const Face& face, Point at, bool right, std::uint32_t card) {
     ClipDraft& choice = Once(movie, symbolId, [&](ClipDraft& clip) {
         clip.Frames(2).Stop(1).Stop(2);
         const double radius = std::min(width, height) * 0.16;
         clip.Draw(Draw::Box(2, 4, width, height, radius).Fill(Colours::ink, 0.12));
-        clip.Draw(Draw::Box(0, 0, width, height, radius).Fill(Colours::paper).Stroke(3, Colours::sand));
+        clip.Draw(Draw::Box(0, 0, width, height, radius).Fill(card).Stroke(3, Colours::sand));
         face(clip);
         // Marked: ringed in crayon, with a small tick in the corner.
         clip.Draw(Draw::Box(0, 0, width - 8, height - 8, radius).Stroke(8, Colours::coral)).Span(markedFrame, markedFrame);

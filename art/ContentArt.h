@@ -124,11 +124,11 @@ public:
     Placed Palette(int index, std::uint32_t colour, platform::Point at);
     // The crayon color0 that the child picks up first.
     Placed Marker(platform::Point at);
-    // A choice button of two frames: the face on both, and a crayon ring
-    // with a tick on the marked one.
+    // A choice button of two frames: the face on a card on both, and a
+    // crayon ring with a tick on the marked one. `right` is its hint.
     using Face = std::function<void(ClipDraft& clip)>;
     Placed Choice(const std::string& name, const std::string& symbolId, double width, double height, int markedFrame,
-                  const Face& face, platform::Point at, bool right);
+                  const Face& face, platform::Point at, bool right, std::uint32_t card = Colours::paper);
     // A card showing a question: the quantity or the picture a row asks for.
     void QuestionCard(platform::Point at, double width, double height, const Face& face);
 

@@ -1,8 +1,10 @@
-// Content set 2 (lesson folder 2, "Find the One"): looking closely, and
-// finding the one that is right, the one that is different, and one among
-// many. Bear's balloons in the story; one bird and many birds; numbers next
-// to that many things; and rows of choices that ask for a number of dots.
+// Content set 2 (lesson folder 2, "Find the One"): one and many. Bear shows
+// one sun and many flowers in the story; the child sees one balloon and many,
+// builds numbers with that many counters, and in the games finds the card
+// with just one thing, puts one thing on each wagon and colours like the dots.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"
@@ -21,326 +23,370 @@ constexpr int lesson = 2;
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
-// The round buttons of the story and the exploration: a face with a picture.
-ClipDraft& PictureButton(MovieDraft& movie, const std::string& id, std::uint32_t colour,
-                         const std::function<void(ClipDraft&)>& picture) {
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& button = movie.Symbol(id);
-    SharedArt::ButtonFace(button, 0, 0, 58, colour);
-    picture(button);
-    button.Stop(1);
-    return button;
-}
-
-// Bear holds five red balloons and one blue one; tapping Bear tells the story.
-ContentScreen Qingjing() {
-    ContentScreen screen(lesson, "Qingjing", "Tap Bear to hear a story about balloons.", {B::Return, B::Intro});
-    screen.Sound(1, "Bear has lots of red balloons. But look! Just one balloon is blue. Can you find the blue one?");
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& root = screen.Root();
-    Pictures::Sun(root, 1110, 190, 110);
-    Pictures::Cloud(root, 250, 190, 150);
-
-    // The balloons sway together on a loop.
-    ClipDraft& bunch = movie.Symbol("Balloons");
-    bunch.Frames(48);
-    const Point tops[] = {{-150, -150}, {-75, -200}, {0, -220}, {75, -200}, {150, -150}, {-40, -120}};
-    for (int i = 0; i < 6; ++i) {
-        bunch.Draw(Draw::Line(0, 0, tops[i].x, tops[i].y + 60).Stroke(2, Colours::inkSoft));
-        ClipDraft& balloon = movie.Symbol(Name("Balloon", i));
-        Pictures::Balloon(balloon, 0, 0, 130, i == 3 ? Colours::blue : Colours::red);
-        bunch.Put(balloon).At(tops[i].x, tops[i].y).Tween(24).At(tops[i].x + 8, tops[i].y - 6).Tween(48).At(tops[i].x, tops[i].y);
+// `count` of one thing in rows, as dots are laid out, each `each` big, so
+// that one reads apart from many at a glance (the pictures keep one size:
+// the child compares how many, not how big).
+void Cluster(ClipDraft& clip, Thing thing, int count, double cx, double cy, double each) {
+    const int columns = count <= 1 ? 1 : count <= 4 ? 2 : 3;
+    const int rows = (count + columns - 1) / columns;
+    const double step = each * 1.12;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        const int inRow = std::min(columns, count - row * columns);
+        Things::Draw(clip, thing, cx + (i % columns - (inRow - 1) / 2.0) * step, cy + (row - (rows - 1) / 2.0) * step,
+                     each);
     }
-    root.Put(bunch).At(700, 420);
-    ClipDraft& bear = PictureButton(movie, "BearButton", Colours::mint, [&](ClipDraft& button) {
-        button.Put(ContentSymbols::Bear(movie, 100)).At(0, 2);
-    });
-    root.Put(bear, "btn0").At(700, 470).Scale(1.7);
-    // A speech bubble says "tap me to hear".
-    root.Draw(Draw::Cloud(880, 450, 110, 70).Fill(Colours::paper).Stroke(3, Colours::sand));
-    root.Draw(Draw::Circle(852, 450, 7).Fill(Colours::inkSoft));
-    root.Draw(Draw::Circle(880, 450, 7).Fill(Colours::inkSoft));
-    root.Draw(Draw::Circle(908, 450, 7).Fill(Colours::inkSoft));
-    return screen;
 }
 
-// One bird flies to the branch, or many birds sit in the tree.
-ContentScreen TanMi1() {
-    ContentScreen screen(lesson, "TanMi1", "Tap the buttons. Is there one bird, or are there many?",
-                         {B::Return, B::Intro, B::Restart, B::Next});
-    screen.Sound(1, "Look! One bird. Just one.");
-    screen.Sound(2, "Now there are many birds. Many, many birds!");
+// A choice card showing `count` of a thing; marked on `markedFrame`.
+Placed CountCard(ContentScreen& screen, const std::string& name, Thing thing, int count, double size, int markedFrame,
+                 Point at, bool right) {
+    const std::string id = "Card_" + Things::Name(thing) + "_" + std::to_string(count) + "_" +
+                           Draw::Number(size) + "_m" + std::to_string(markedFrame);
+    const double each = size * (count <= 4 ? 0.3 : 0.24);
+    return screen.Choice(name, id, size, size, markedFrame,
+                         [&](ClipDraft& card) { Cluster(card, thing, count, 0, 0, each); }, at, right);
+}
+
+// The question of a "find the one" row: the numeral 1 beside one thing.
+void AskForOne(ContentScreen& screen, Thing thing, Point at, double width, double height) {
+    screen.QuestionCard(at, width, height, [&](ClipDraft& card) {
+        const bool wide = width >= height;
+        const double nx = wide ? -width * 0.22 : 0, ny = wide ? 0 : -height * 0.22;
+        const double tx = wide ? width * 0.2 : 0, ty = wide ? 0 : height * 0.2;
+        const double room = std::min(width, height);
+        card.WriteCentred("1", Lettering::Numeral(room * 0.5), nx, ny, room * 0.6);
+        Things::Draw(card, thing, tx, ty, room * 0.42);
+    });
+}
+
+// A patch coloured by frames: frame 1 the thing in white, frame c + 2 the
+// thing in colours[c]. Every frame stops, so the patch shows what it is told.
+Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
+                  const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
+    MovieDraft& movie = screen.Movie();
+    const std::string id = "Frames_" + Things::Name(thing) + "_" + Draw::Number(size);
+    if (!movie.Has(id)) {
+        ClipDraft& patch = movie.Symbol(id);
+        const int frames = static_cast<int>(colours.size()) + 1;
+        patch.Frames(frames);
+        for (int frame = 1; frame <= frames; ++frame) {
+            patch.Stop(frame);
+            const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
+            patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
+        }
+    }
+    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
+}
+
+// A round paper tag with the colour a whole group asks for.
+void ColourTag(ContentScreen& screen, Point at, std::uint32_t colour) {
+    screen.Root().Draw(Draw::Circle(at.x, at.y, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
+    screen.Swatch(at, colour, 19);
+}
+
+// Bear in the garden: one sun, one tree, one bee; many apples, many flowers,
+// many fish. Tapping Bear tells it.
+ContentScreen Qingjing() {
+    ContentScreen screen(lesson, "Qingjing", "Bear is in the garden. Tap Bear to hear the story.",
+                         {B::Return, B::Intro});
+    screen.Sound(1, "Look! There is one sun, one tree and one bee. "
+                    "But there are many apples, many flowers and many fish!");
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
-    // The tree.
-    root.Draw(Draw::RoundRect(700, 300, 60, 300, 20).Fill(Colours::cocoa).Stroke(4, Colours::ink));
-    root.Draw(Draw::RoundRect(500, 330, 460, 26, 13).Fill(Colours::cocoa).Stroke(4, Colours::ink));
-    root.Draw(Draw::Cloud(730, 230, 460, 230).Fill(Colours::leaf).Stroke(4, Colours::green));
 
-    ClipDraft& bird = movie.Symbol("Bird");
-    bird.Draw(Draw::Ellipse(0, 0, 34, 26).Fill(Colours::sun).Stroke(3, Colours::ink));
-    bird.Draw(Draw::Circle(24, -18, 17).Fill(Colours::sun).Stroke(3, Colours::ink));
-    bird.Draw(Draw::Polygon({{38, -20}, {52, -14}, {38, -10}}).Fill(Colours::orange).Stroke(2, Colours::ink));
-    bird.Draw(Draw::Circle(28, -21, 3.5).Fill(Colours::ink));
-    bird.Draw(Draw::Ellipse(-6, -2, 18, 11).Fill(Colours::orange, 0.7)).Rotate(-20);
+    Pictures::Sun(root, 1090, 190, 130);
+    // The tree with its many apples.
+    root.Draw(Draw::Box(250, 440, 54, 210, 14).Fill(Colours::cocoa).Stroke(4, Colours::ink));
+    root.Draw(Draw::Circle(250, 270, 150).Fill(Colours::leaf).Stroke(4, Colours::ink));
+    const Point apples[] = {{180, 210}, {260, 180}, {330, 230}, {200, 300}, {290, 290}, {250, 360}, {340, 320}};
+    for (Point p : apples) Pictures::Apple(root, p.x, p.y, 46);
+    // The pond with its many fish.
+    root.Draw(Draw::Ellipse(960, 450, 230, 95).Fill(Colours::mist).Stroke(4, Colours::sky));
+    const Point fish[] = {{850, 430}, {960, 405}, {1070, 440}, {900, 490}, {1020, 495}};
+    for (Point p : fish) Pictures::Fish(root, p.x, p.y, 62);
+    // The many flowers along the path.
+    for (int i = 0; i < 9; ++i) Pictures::Flower(root, 110 + i * 130, 560, 64, i % 2 ? Colours::rose : Colours::lilac);
 
-    // mc0: resting out of sight on frame 1; from frame 2 one bird flies in.
-    ClipDraft& flight = movie.Symbol("OneBird");
-    flight.Frames(36).Stop(1).StopAtEnd();
-    flight.Put(bird).Span(2).At(560, -260).Scale(0.8).Tween(20).At(200, -120).Scale(1).Tween(36).At(0, 0);
-    root.Put(flight, "mc0").At(560, 305);
+    // The one bee flies over the flowers and settles on the middle one.
+    ClipDraft& bee = movie.Symbol("Bee");
+    bee.Draw(Draw::Ellipse(-6, -12, 10, 14).Fill(Colours::white, 0.8).Stroke(2, Colours::ink));
+    bee.Draw(Draw::Ellipse(6, -12, 10, 14).Fill(Colours::white, 0.8).Stroke(2, Colours::ink));
+    bee.Draw(Draw::Ellipse(0, 0, 18, 12).Fill(Colours::sun).Stroke(3, Colours::ink));
+    bee.Draw(Draw::Line(-4, -10, -4, 10).Stroke(4, Colours::ink));
+    bee.Draw(Draw::Line(5, -10, 5, 10).Stroke(4, Colours::ink));
+    ClipDraft& story = movie.Symbol("BeeFlight");
+    story.Frames(96).StopAtEnd();
+    story.Put(bee).At(120, 200).Tween(24).At(420, 150).Tween(48).At(800, 230).Tween(72).At(1000, 300).Tween(96).At(630, 528);
+    root.Put(story);
 
-    ClipDraft& many = movie.Symbol("ManyBirds");
-    const Point perches[] = {{-180, 0}, {-110, -90}, {-30, -150}, {60, -110}, {150, -60}, {230, 0}, {40, -20}};
-    for (Point p : perches) many.Put(bird).At(p.x, p.y).Scale(0.8);
-    root.Put(many, "mc1").At(730, 300);
-
-    ClipDraft& number = movie.Symbol("NumberOne");
-    number.Draw(Draw::Box(0, 0, 120, 150, 22).Fill(Colours::paper).Stroke(5, Colours::sun));
-    number.WriteCentred("1", Lettering::Numeral(84), 0, -14, 110);
-    SharedArt::Dots(number, 1, 0, 48, 12);
-    root.Put(number, "numMc").At(1110, 330);
-
-    ClipDraft& one = PictureButton(movie, "OneButton", Colours::sun, [&](ClipDraft& button) {
-        button.Put(bird).At(-4, 6).Scale(0.7);
-    });
-    ClipDraft& lots = PictureButton(movie, "ManyButton", Colours::sky, [&](ClipDraft& button) {
-        for (Point p : {Point{-20, 14}, Point{18, 16}, Point{-2, -14}}) button.Put(bird).At(p.x, p.y).Scale(0.42);
-    });
-    root.Put(one, "btnT0").At(150, 270);
-    root.Put(lots, "btnT1").At(150, 450);
+    ClipDraft& teller = movie.Symbol("StoryBear");
+    teller.Stop(1);
+    teller.Put(ContentSymbols::Bear(movie, 210));
+    // A speech bubble says "tap me and I will tell".
+    teller.Draw(Draw::Ellipse(112, -110, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
+    teller.Draw(Draw::Polygon({{80, -86}, {96, -80}, {64, -58}}).Fill(Colours::paper).Stroke(4, Colours::ink));
+    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(112 + i * 20, -110, 6).Fill(Colours::ink));
+    root.Put(teller, "btn0").At(600, 400);
     return screen;
 }
 
-// A tray of numbers 1 to 9, two kinds of counters and 1 to 8 of eight things.
+// One balloon and many: the one-dot button bounces the balloon and shows
+// the numeral 1; the many-dots button shows the bunch.
+ContentScreen TanMi1() {
+    ContentScreen screen(lesson, "TanMi1", "Tap one dot to see one. Tap many dots to see many.",
+                         {B::Return, B::Intro, B::Restart, B::Next});
+    screen.Sound(1, "One! Here is one balloon.");
+    screen.Sound(2, "Many! Here are many balloons.");
+    MovieDraft& movie = screen.Movie();
+    ClipDraft& root = screen.Root();
+
+    auto dotsButton = [&](const char* id, int dots) -> ClipDraft& {
+        ClipDraft& button = movie.Symbol(id);
+        button.Stop(1);
+        SharedArt::ButtonFace(button, 0, 0, 66, Colours::butter);
+        SharedArt::Dots(button, dots, 0, 4, dots == 1 ? 16 : 8);
+        return button;
+    };
+    ClipDraft& oneDot = dotsButton("OneDot", 1);
+    ClipDraft& manyDots = dotsButton("ManyDots", 8);
+    root.Put(oneDot, "btnT0").At(160, 280);
+    root.Put(manyDots, "btnT1").At(160, 470);
+    // Each mat wears, small, the face of the button that fills it.
+    auto badge = [&](ClipDraft& face, Point at) { root.Put(face).At(at.x, at.y).Scale(0.45).Alpha(0.8); };
+
+    screen.GroupMat(380, 460, Colours::sun, {520, 365});
+    badge(oneDot, {365, 170});
+    ClipDraft& balloon = ContentSymbols::Picture(movie, Thing::Balloon, Colours::red, 180);
+    ClipDraft& bounce = movie.Symbol("OneBalloon");
+    bounce.Frames(36).Stop(1).StopAtEnd();
+    bounce.Put(balloon).At(0, 0).Hold(2).Tween(12).At(0, -70).Rotate(-8).Tween(22).At(0, -30).Rotate(6).Tween(36).At(0, 0).Rotate(0);
+    root.Put(bounce, "mc0").At(520, 290);
+
+    ClipDraft& one = movie.Symbol("NumeralOne");
+    SharedArt::PieceCard(one, 110, 110, Colours::butter);
+    one.WriteCentred("1", Lettering::Numeral(70), 0, 0, 110);
+    root.Put(one, "numMc").At(520, 500);
+
+    screen.GroupMat(500, 460, Colours::sky, {990, 365});
+    badge(manyDots, {775, 170});
+    ClipDraft& bunch = movie.Symbol("ManyBalloons");
+    const std::uint32_t hues[] = {Colours::red, Colours::sun, Colours::sky, Colours::leaf, Colours::lilac,
+                                  Colours::coral, Colours::rose, Colours::orange, Colours::blue};
+    const Point places[] = {{-150, -60}, {-75, -120}, {0, -150}, {75, -120}, {150, -60},
+                            {-110, 20},  {-35, -40},  {40, -40}, {115, 20}};
+    for (int i = 0; i < 9; ++i) {
+        bunch.Draw(Draw::Line(places[i].x, places[i].y + 40, 0, 170).Stroke(2, Colours::inkSoft));
+        bunch.Put(ContentSymbols::Picture(movie, Thing::Balloon, hues[i], 100)).At(places[i].x, places[i].y);
+    }
+    root.Put(bunch, "mc1").At(990, 340);
+    return screen;
+}
+
+// The toy box: the numbers 1 to 9 (copied big), two counter pots that give
+// nine counters each, and one of every other toy, to build "3 and three
+// counters" on the table.
 ContentScreen TanMi2() {
-    ContentScreen screen(lesson, "TanMi2", "Open the box. Put a number by that many things.",
+    ContentScreen screen(lesson, "TanMi2", "Open the box. Put down a number and that many dots.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
-    screen.Area("board", 760, 470, Colours::leaf, {430, 365}, Hint::Board());
-    CopyTray tray({892, 128, 360, 476}, 6, 58, {848, 560}, {848, 450});
-    for (int n = 1; n <= 9; ++n) tray.Add(ContentSymbols::NumeralCard(movie, 46), Hint::Piece("number"));
+    screen.Area("board", 860, 450, Colours::leaf, {475, 365}, Hint::Board());
+    // A faint example in the board's corner: the numeral 2 and two counters.
+    ClipDraft& example = movie.Symbol("Example");
+    example.Draw(Draw::Box(0, 0, 150, 64, 18).Fill(Colours::paper, 0.7).Stroke(3, Colours::leaf, 0.8));
+    example.WriteCentred("2", Lettering::Numeral(40), -42, 0, 50);
+    SharedArt::Dots(example, 2, 26, 0, 13);
+    screen.Root().Put(example).At(140, 186).Alpha(0.75);
+    CopyTray tray({960, 202, 300, 404}, 6, 50, {1200, 155}, {1100, 155});
+    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 40);
+    for (int n = 1; n <= 9; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     tray.Add(ContentSymbols::Counter(movie, Colours::coral, 40), Hint::Piece("counter"));
     tray.Add(ContentSymbols::Counter(movie, Colours::sky, 40), Hint::Piece("counter"));
-    const Thing things[] = {Thing::Sun, Thing::Heart, Thing::Fish, Thing::Apple, Thing::Star, Thing::Flower, Thing::Ball, Thing::Block};
-    for (int k = 0; k < 8; ++k)
-        for (int copy = 0; copy <= k; ++copy)
-            tray.Add(ContentSymbols::Picture(movie, things[k], Things::Colour(things[k]), 46), Hint::Piece(Things::Name(things[k])));
+    const Thing toys[] = {Thing::Apple, Thing::Fish, Thing::Star,    Thing::Heart, Thing::Flower, Thing::Ball,
+                          Thing::Block, Thing::Sun,  Thing::Balloon, Thing::Cloud, Thing::House,  Thing::Triangle};
+    for (int copy = 0; copy < 3; ++copy)
+        for (Thing toy : toys)
+            tray.Add(ContentSymbols::Picture(movie, toy, Things::Colour(toy), 40), Hint::Piece(Things::Name(toy)));
     tray.Place(screen);
     return screen;
 }
 
-// Two big pictures to colour, and two rows of nine with one that is different.
+// Colour the star and the apple like their dots; in each box of nine, mark
+// the card with just one thing.
 ContentScreen Game1() {
-    ContentScreen screen(lesson, "Game1", "Colour like the dots. Mark the one that is different.",
+    ContentScreen screen(lesson, "Game1", "Colour like the dots. Then mark the card with one.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
-    screen.PaintBox({90, 300}, 2);
-    screen.Palette(0, red, {90, 240});
-    screen.Palette(1, yellow, {90, 360});
-    screen.Marker({90, 530});
+    screen.PaintBox({90, 362}, 2);
+    screen.Palette(0, red, {90, 302});
+    screen.Palette(1, yellow, {90, 422});
+    screen.Patch("btnA0", Things::Region(Thing::Star, 0, 0, 150), {250, 250}, Hint::Patch(yellow));
+    screen.Swatch({355, 290}, yellow);
+    screen.Patch("btnA1", Things::Region(Thing::Apple, 0, 0, 150), {250, 475}, Hint::Patch(red));
+    screen.Root().Draw(Draw::Line(250, 432, 260, 400).Stroke(6, Colours::cocoa));
+    screen.Swatch({355, 515}, red);
 
-    struct Panel {
+    screen.Marker({1200, 375});
+    struct Group {
+        Thing thing;
         double x;
-        Thing big;
-        std::uint32_t colour;
-        Thing same, different;
-        int odd;  // the place of the different one among the nine
+        int counts[9];
     };
-    const Panel panels[] = {{450, Thing::Star, yellow, Thing::Ball, Thing::Block, 5},
-                            {990, Thing::Apple, red, Thing::Apple, Thing::Flower, 3}};
-    for (int p = 0; p < 2; ++p) {
-        const Panel& panel = panels[p];
-        screen.GroupMat(520, 400, p ? Colours::coral : Colours::sun, {panel.x, 370});
-        const Point big{panel.x - 150, 370};
-        screen.Patch(Name("btnA", p), Things::Region(panel.big, 0, 0, 170), big, Hint::Patch(panel.colour));
-        screen.Swatch({big.x + 50, big.y + 105}, panel.colour);
-        for (int i = 0; i < 9; ++i) {
-            const bool odd = i == panel.odd;
-            const Thing thing = odd ? panel.different : panel.same;
-            screen.Choice(Name("btn", p * 9 + i), "Mark_" + Things::Name(thing), 92, 92, 2,
-                          [&](ClipDraft& clip) { Things::Draw(clip, thing, 0, 0, 62); },
-                          {panel.x + 10 + (i % 3) * 104, 266.0 + (i / 3) * 104}, odd);
-        }
+    const Group groups[] = {{Thing::Apple, 590, {3, 2, 1, 4, 2, 3, 5, 2, 4}},
+                            {Thing::Fish, 950, {2, 4, 3, 5, 2, 3, 1, 4, 2}}};
+    for (int g = 0; g < 2; ++g) {
+        const Group& group = groups[g];
+        screen.GroupMat(330, 470, g ? Colours::sky : Colours::coral, {group.x, 375});
+        AskForOne(screen, group.thing, {group.x, 192}, 150, 76);
+        for (int i = 0; i < 9; ++i)
+            CountCard(screen, Name("btn", g * 9 + i), group.thing, group.counts[i], 96, 2,
+                      {group.x + (i % 3 - 1) * 105, 300.0 + (i / 3) * 105}, group.counts[i] == 1);
     }
     return screen;
 }
 
-// Cards with one to six things, onto the dots that show the same number.
+// A train of six wagons, each with the shadow of the one thing it carries.
 ContentScreen Game2() {
-    ContentScreen screen(lesson, "Game2", "Match each card to the same number of dots.",
+    ContentScreen screen(lesson, "Game2", "Put each picture on its shadow on the train.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
-    const Thing things[] = {Thing::Apple, Thing::Star, Thing::Fish, Thing::Heart, Thing::Flower, Thing::Ball};
-    for (int i = 0; i < 6; ++i) screen.DotSlot(Name("area", i), i + 1, {165.0 + i * 190, 255}, 150);
-    const int row[] = {3, 0, 5, 1, 4, 2};
-    for (int place = 0; place < 6; ++place) {
-        const int i = row[place];
-        screen.CountPiece(Name("btn", i), things[i], i + 1, {165.0 + place * 190, 500}, 140);
+    ClipDraft& root = screen.Root();
+    root.Draw(Draw::Rect(40, 402, 1200, 8).Fill(Colours::cocoa));
+    // The engine.
+    root.Draw(Draw::Box(135, 330, 150, 110, 16).Fill(Colours::red).Stroke(4, Colours::ink));
+    root.Draw(Draw::Box(105, 255, 70, 60, 10).Fill(Colours::red).Stroke(4, Colours::ink));
+    root.Draw(Draw::Box(175, 250, 28, 44, 6).Fill(Colours::ink));
+    for (double wx : {95.0, 175.0}) root.Draw(Draw::Circle(wx, 390, 22).Fill(Colours::ink).Stroke(4, Colours::sand));
+    const Thing things[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart, Thing::Flower, Thing::Ball};
+    for (int k = 0; k < 6; ++k) {
+        const double x = 300 + k * 160;
+        root.Draw(Draw::Box(x, 345, 148, 64, 12).Fill(Colours::cardHues[k]).Stroke(4, Colours::ink));
+        for (double side : {-44.0, 44.0}) root.Draw(Draw::Circle(x + side, 388, 18).Fill(Colours::ink).Stroke(4, Colours::sand));
+        root.Draw(Draw::Line(x - 86, 360, x - 74, 360).Stroke(6, Colours::ink));
+        screen.Slot(Name("area", k), things[k], {x, 280}, 124);
     }
+    const int row[] = {3, 0, 5, 1, 4, 2};
+    for (int place = 0; place < 6; ++place)
+        screen.Piece(Name("btn", row[place]), things[row[place]], {190.0 + place * 180, 528}, 108);
     return screen;
 }
 
-// Bear's three balloons, each wanting the colour of its dot.
+// One star, one apple, one fish, each to be coloured like the dot under it.
 ContentScreen Game3() {
-    ContentScreen screen(lesson, "Game3", "Colour each balloon like the dot beside it.",
+    ContentScreen screen(lesson, "Game3", "Colour each picture like the dot under it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({110, 370}, 3);
-    screen.Palette(0, red, {110, 250});
-    screen.Palette(1, yellow, {110, 370});
-    screen.Palette(2, blue, {110, 490});
-    screen.Root().Put(ContentSymbols::Bear(screen.Movie(), 200)).At(700, 500);
-    const Point balloons[] = {{480, 230}, {700, 200}, {920, 230}};
-    const std::uint32_t wants[] = {yellow, red, blue};
-    for (int i = 0; i < 3; ++i) {
-        const Point b = balloons[i];
-        screen.Root().Draw(Draw::Line(b.x, b.y + 92, 700, 470).Stroke(3, Colours::inkSoft));
-        screen.Patch(Name("btn", i), Draw::Ellipse(0, 0, 72, 90), b, Hint::Patch(wants[i]));
-        screen.Swatch({b.x + 100, b.y + 40}, wants[i]);
-    }
-    return screen;
-}
-
-// A question card and the choices of a marking game: the crayon color0, the
-// card at the left, and the buttons in a row.
-struct Marking {
-    const char* label;
-    const char* intro;
-    int markedFrame;
-};
-
-ContentScreen MarkingScreen(const Marking& m, std::initializer_list<StandardButton> buttons,
-                            const ContentScreen::Face& question) {
-    ContentScreen screen(lesson, m.label, m.intro, buttons);
-    screen.Marker({110, 520});
-    screen.QuestionCard({170, 300}, 190, 190, question);
-    screen.Root().Draw(Draw::Arrow(310, 300, 70, 50).Fill(Colours::sand));
-    return screen;
-}
-
-// Find the blue fish like the one on the card, among red fish.
-ContentScreen Game4() {
-    ContentScreen screen = MarkingScreen({"Game4", "Find the fish that is like the card, and mark it.", 1},
-                                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next},
-                                         [](ClipDraft& card) { Things::Draw(card, Thing::Fish, 0, 0, 130, Colours::blue); });
-    screen.Root().Draw(Draw::Box(800, 370, 800, 400, 60).Fill(Colours::mist).Stroke(4, Colours::sky));
-    const Point decoys[] = {{520, 260}, {700, 470}, {1040, 250}, {1080, 480}, {860, 300}};
-    for (Point d : decoys)
-        screen.Root().Put(ContentSymbols::Picture(screen.Movie(), Thing::Fish, Colours::red, 110)).At(d.x, d.y);
-    screen.Choice("btn0", "BlueFish", 140, 120, 1, [](ClipDraft& clip) { Things::Draw(clip, Thing::Fish, 0, 0, 110, Colours::blue); },
-                  {560, 470}, true);
-    return screen;
-}
-
-// Two plates: mark the one with as many apples as the card has dots.
-ContentScreen Game5() {
-    ContentScreen screen = MarkingScreen({"Game5", "Mark the plate with as many apples as the dots.", 1},
-                                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next},
-                                         [](ClipDraft& card) { SharedArt::Dots(card, 3, 0, 0, 20); });
-    auto plate = [](int apples) {
-        return [apples](ClipDraft& clip) {
-            clip.Draw(Draw::Ellipse(0, 10, 120, 80).Fill(Colours::white).Stroke(4, Colours::sand));
-            Things::DrawMany(clip, Thing::Apple, apples, 0, 8, 70, 76);
-        };
-    };
-    screen.Choice("btn1", "Plate2", 280, 220, 1, plate(2), {560, 370}, false);
-    screen.Choice("btn0", "Plate3", 280, 220, 1, plate(3), {920, 370}, true);
-    return screen;
-}
-
-// Three flowers are the same; the fourth is different.
-ContentScreen Game6() {
-    ContentScreen screen = MarkingScreen({"Game6", "Three are the same. Mark the one that is different.", 2},
-                                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next},
-                                         [](ClipDraft& card) {
-                                             card.WriteCentred("?", Lettering::Numeral(120), 0, 0, 180);
-                                         });
-    for (int i = 0; i < 4; ++i) {
-        const bool odd = i == 2;
-        screen.Choice(Name("btn", i), odd ? "FlowerSun" : "FlowerRose", 170, 200, 2,
-                      [odd](ClipDraft& clip) { Pictures::Flower(clip, 0, -10, 140, odd ? Colours::sun : Colours::rose); },
-                      {480.0 + i * 200, 370}, odd);
-    }
-    return screen;
-}
-
-// A picture coloured by its dots: the sun's seven parts yellow, nine
-// raindrops blue, eight apples red. Each patch holds its colours as frames.
-ContentScreen Game7() {
-    ContentScreen screen(lesson, "Game7", "Colour each part like its little dot.",
-                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& root = screen.Root();
-    // The palette's colours by index, and the frames that show them.
-    const std::uint32_t colours[] = {Colours::blue, Colours::red, Colours::yellow};
-    screen.PaintBox({90, 370}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {90, 250.0 + c * 120});
-
-    // Frame 1: white with the dot of its colour; frame c + 2: colour c.
-    auto patchSymbol = [&](const std::string& id, const Drawing& region, int wants, double dot) -> ClipDraft& {
-        if (movie.Has(id)) return movie.Symbol(id);
-        ClipDraft& patch = movie.Symbol(id);
-        patch.Frames(4);
-        for (int f = 1; f <= 4; ++f) {
-            Drawing fill = region;
-            fill.Fill(f == 1 ? Colours::white : colours[f - 2]).Stroke(3.5, Colours::ink);
-            patch.Draw(fill).Span(f, f);
-            patch.Stop(f);
-        }
-        patch.Draw(Draw::Circle(0, 0, dot).Fill(colours[wants]).Stroke(2, Colours::ink)).Span(1, 1);
-        return patch;
-    };
-    auto place = [&](ClipDraft& symbol, int index, Point at, double rotation, int wants) {
-        root.Put(symbol, Name("btn", index)).At(at.x, at.y).Rotate(rotation).Hint(Hint::Patch(colours[wants]));
-    };
-
-    // Nine raindrops (colour 0) under a cloud.
-    root.Draw(Draw::Cloud(1010, 200, 300, 150).Fill(Colours::white).Stroke(4, Colours::sky));
-    ClipDraft& drop = patchSymbol("Drop", Draw::Path("M 0 -30 Q 22 0 20 12 Q 16 32 0 32 Q -16 32 -20 12 Q -22 0 0 -30 Z"), 0, 7);
-    for (int i = 0; i < 9; ++i) place(drop, i, {900.0 + (i % 3) * 100 + (i / 3 % 2) * 30, 320.0 + (i / 3) * 90}, 0, 0);
-    // Eight apples (colour 1) in the tree.
-    root.Draw(Draw::RoundRect(595, 420, 50, 180, 16).Fill(Colours::cocoa).Stroke(4, Colours::ink));
-    root.Draw(Draw::Cloud(620, 330, 330, 250).Fill(Colours::leaf).Stroke(4, Colours::green));
-    ClipDraft& apple = patchSymbol("TreeApple", Draw::Circle(0, 0, 27), 1, 7);
-    const Point apples[] = {{520, 280}, {600, 240}, {690, 270}, {750, 340}, {530, 370}, {620, 330}, {700, 400}, {580, 420}};
-    for (int i = 0; i < 8; ++i) place(apple, 16 + i, apples[i], 0, 1);
-    // The sun (colour 2): its face and six rays.
-    ClipDraft& disc = patchSymbol("SunDisc", Draw::Circle(0, 0, 58), 2, 10);
-    ClipDraft& ray = patchSymbol("SunRay", Draw::Polygon({{-16, 0}, {16, 0}, {0, -42}}), 2, 5);
-    const Point sun{300, 270};
-    place(disc, 9, sun, 0, 2);
-    for (int r = 0; r < 6; ++r) {
-        const double a = r * 60 * 3.14159265358979 / 180;
-        place(ray, 10 + r, {sun.x + 80 * std::sin(a), sun.y - 80 * std::cos(a)}, r * 60, 2);
-    }
-    return screen;
-}
-
-// Six rows of three: in each, the one with as many things as the card has dots.
-ContentScreen Baobao() {
-    ContentScreen screen(lesson, "Baobao", "Take the crayon. In each row, mark the one like the card.",
-                         {B::Return, B::Intro, B::Restart, B::Check});
-    screen.Marker({70, 560});
-    struct Row {
-        int dots;
+    screen.PaintBox({110, 362}, 3);
+    screen.Palette(0, red, {110, 242});
+    screen.Palette(1, yellow, {110, 362});
+    screen.Palette(2, blue, {110, 482});
+    struct Part {
         Thing thing;
-        int counts[3];
+        double x;
+        std::uint32_t colour;
     };
-    // The right one in each row: btn2, btn3, btn8, btn10, btn12, btn17.
-    const Row rows[] = {{2, Thing::Apple, {1, 3, 2}}, {3, Thing::Star, {3, 1, 2}},  {1, Thing::Fish, {2, 3, 1}},
-                        {4, Thing::Heart, {2, 4, 3}}, {5, Thing::Ball, {5, 4, 3}}, {3, Thing::Flower, {1, 2, 3}}};
-    for (int r = 0; r < 6; ++r) {
-        const Row& row = rows[r];
-        const double x = r < 3 ? 160 : 700, y = 200 + (r % 3) * 150;
-        screen.QuestionCard({x, y}, 110, 110, [&](ClipDraft& card) { SharedArt::Dots(card, row.dots, 0, 0, 11); });
-        for (int i = 0; i < 3; ++i) {
-            const int count = row.counts[i];
-            screen.Choice(Name("btn", r * 3 + i), "Many_" + Things::Name(row.thing) + std::to_string(count), 124, 124, 2,
-                          [&](ClipDraft& clip) {
-                              Things::DrawMany(clip, row.thing, count, 0, 0, count > 4 ? 34 : 40, count > 4 ? 34 : 42);
-                          },
-                          {x + 140 + i * 136, y}, count == row.dots);
+    const Part parts[] = {{Thing::Star, 430, yellow}, {Thing::Apple, 720, red}, {Thing::Fish, 1020, blue}};
+    for (int i = 0; i < 3; ++i) {
+        const Part& p = parts[i];
+        screen.Patch(Name("btn", i), Things::Region(p.thing, 0, 0, 220), {p.x, 330}, Hint::Patch(p.colour));
+        screen.Swatch({p.x, 500}, p.colour, 22);
+    }
+    // The apple's stem and the fish's eye, above their patches so that they
+    // keep their look when the patch is coloured.
+    screen.Root().Draw(Draw::Line(720, 277, 734, 240).Stroke(8, Colours::cocoa));
+    screen.Root().Draw(Draw::Circle(1020 - 220 * 0.24, 330 - 220 * 0.05, 10).Fill(Colours::ink));
+    return screen;
+}
+
+// A sky of many clouds and one sun; the sun's card is the one to mark.
+ContentScreen Game4() {
+    ContentScreen screen(lesson, "Game4", "Pick up the crayon and mark the one sun.",
+                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
+    ClipDraft& root = screen.Root();
+    root.Draw(Draw::RoundRect(380, 130, 840, 460, 40).Fill(Colours::mist).Stroke(4, Colours::sky));
+    const Point clouds[] = {{480, 210}, {640, 500}, {1100, 210}, {1080, 480}, {470, 420}, {880, 190}};
+    for (Point p : clouds) Pictures::Cloud(root, p.x, p.y, 130);
+    AskForOne(screen, Thing::Sun, {200, 270}, 150, 170);
+    screen.Marker({200, 470});
+    screen.Choice("btn0", "Card_sun", 190, 190, 1, [](ClipDraft& card) { Pictures::Sun(card, 0, 0, 150); },
+                  {800, 350}, true);
+    return screen;
+}
+
+// Two cards: one flower, and many. The one flower is the one to mark.
+ContentScreen Game5() {
+    ContentScreen screen(lesson, "Game5", "Pick up the crayon. Mark the card with one flower.",
+                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
+    AskForOne(screen, Thing::Flower, {200, 270}, 150, 170);
+    screen.Marker({200, 470});
+    CountCard(screen, "btn0", Thing::Flower, 1, 230, 1, {590, 360}, true);
+    CountCard(screen, "btn1", Thing::Flower, 6, 230, 1, {910, 360}, false);
+    return screen;
+}
+
+// Four cards of fish; only the third shows one.
+ContentScreen Game6() {
+    ContentScreen screen(lesson, "Game6", "Pick up the crayon. Mark the card with one fish.",
+                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
+    AskForOne(screen, Thing::Fish, {190, 270}, 150, 170);
+    screen.Marker({190, 470});
+    const int counts[] = {3, 2, 1, 4};
+    for (int i = 0; i < 4; ++i)
+        CountCard(screen, Name("btn", i), Thing::Fish, counts[i], 190, 2, {450.0 + i * 220, 360}, counts[i] == 1);
+    return screen;
+}
+
+// Nine balloons, seven fish and eight stars, each group in a box whose tag
+// shows its colour.
+ContentScreen Game7() {
+    ContentScreen screen(lesson, "Game7", "Colour each group like the dot at its top.",
+                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
+    const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
+    screen.PaintBox({100, 362}, 3);
+    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+
+    struct Group {
+        Thing thing;
+        int first, count, columns, colour;
+        Point centre;
+        double width, size;
+    };
+    // btn0-8 balloons in colour 0, btn9-15 fish in colour 2, btn16-23 stars in colour 1.
+    const Group groups[] = {{Thing::Balloon, 0, 9, 3, 0, {370, 372}, 280, 78},
+                            {Thing::Fish, 9, 7, 2, 2, {1065, 372}, 290, 96},
+                            {Thing::Star, 16, 8, 2, 1, {720, 372}, 290, 80}};
+    for (const Group& g : groups) {
+        screen.GroupMat(g.width, 440, colours[g.colour], g.centre);
+        ColourTag(screen, {g.centre.x, g.centre.y - 220}, colours[g.colour]);
+        const int rows = (g.count + g.columns - 1) / g.columns;
+        const double stepX = g.width / g.columns, stepY = 380.0 / rows;
+        for (int i = 0; i < g.count; ++i) {
+            const int inRow = std::min(g.columns, g.count - i / g.columns * g.columns);
+            const Point at{g.centre.x + (i % g.columns - (inRow - 1) / 2.0) * stepX,
+                           g.centre.y + 20 + (i / g.columns - (rows - 1) / 2.0) * stepY};
+            FramePatch(screen, Name("btn", g.first + i), g.thing, g.size, colours, at, colours[g.colour]);
         }
+    }
+    return screen;
+}
+
+// Six rows of three cards; in each, the card with just one thing.
+ContentScreen Baobao() {
+    ContentScreen screen(lesson, "Baobao", "Pick up the crayon. In each row, mark the one.",
+                         {B::Return, B::Intro, B::Restart, B::Check});
+    screen.Marker({640, 362});
+    struct Row {
+        Thing thing;
+        int counts[3];  // the one sits where the screen's key wants it
+    };
+    const Row rows[] = {{Thing::Apple, {3, 2, 1}}, {Thing::Fish, {1, 4, 2}},  {Thing::Star, {2, 3, 1}},
+                        {Thing::Heart, {4, 1, 3}}, {Thing::Flower, {1, 2, 4}}, {Thing::Ball, {3, 4, 1}}};
+    for (int r = 0; r < 6; ++r) {
+        const double x = r < 3 ? 310 : 970, y = 200 + (r % 3) * 162;
+        screen.GroupMat(530, 150, Colours::cardHues[r], {x, y});
+        AskForOne(screen, rows[r].thing, {x - 190, y}, 96, 124);
+        for (int i = 0; i < 3; ++i)
+            CountCard(screen, Name("btn", r * 3 + i), rows[r].thing, rows[r].counts[i], 124, 2,
+                      {x - 70 + i * 130, y}, rows[r].counts[i] == 1);
     }
     return screen;
 }

@@ -89,6 +89,7 @@ void Clip::InsertChild(Owner<DisplayObject> child, int index) {
     index = std::clamp(index, 0, NumChildren());
     DisplayObject& added = *child;
     added.parent = this;
+    ++treeVersion;
     if (!added.Scope() && Scope()) added.SetScope(Scope());
     children.insert(children.begin() + index, std::move(child));
     added.Changed();
@@ -108,6 +109,7 @@ Owner<DisplayObject> Clip::DetachAt(int index) {
     Owner<DisplayObject> owned = std::move(children[static_cast<std::size_t>(index)]);
     children.erase(children.begin() + index);
     owned->parent = nullptr;
+    ++treeVersion;
     return owned;
 }
 

@@ -23,6 +23,10 @@ public:
 
     bool IsInteractive() const override { return true; }
 
+    // Counts every change of parent anywhere, so a walk over the tree can
+    // tell cheaply whether the tree changed while it visited.
+    static std::uint64_t TreeVersion() { return treeVersion; }
+
     // --- Children: index 0 is the bottom. ---
     int NumChildren() const { return static_cast<int>(children.size()); }
     DisplayObject* ChildAt(int index) const;
@@ -113,6 +117,7 @@ private:
     void SyncTimelineChildren();
     int TimelineInsertIndex(int depth) const;
 
+    static inline std::uint64_t treeVersion = 0;
     std::vector<Owner<DisplayObject>> children;
     std::shared_ptr<const Timeline> timeline;
     std::shared_ptr<const Factory> symbolFactory;

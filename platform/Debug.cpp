@@ -20,6 +20,8 @@ void Debug(std::string_view line) {
 
 void SetDebugReceiver(std::function<void(std::string_view)> receiver) { Receiver() = std::move(receiver); }
 
+std::function<void(std::string_view)> GetDebugReceiver() { return Receiver(); }
+
 DebugCapture::DebugCapture() : previous(Receiver()) {
     Receiver() = [this](std::string_view line) { lines.emplace_back(line); };
 }

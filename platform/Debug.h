@@ -13,6 +13,9 @@ void Debug(std::string_view line);
 
 // Replaces the receiver of debug lines; an empty function restores stderr.
 void SetDebugReceiver(std::function<void(std::string_view)> receiver);
+// The receiver now installed (empty when lines go to stderr), so that a
+// temporary receiver can hand back to it.
+std::function<void(std::string_view)> GetDebugReceiver();
 
 // Collects debug lines for the lifetime of the object (tests read them).
 // Nested captures stack: the newest one receives, then hands back on destruction.

@@ -8,7 +8,7 @@
 namespace platform {
 
 PlayerSession::PlayerSession(std::string applicationFolder, Output out)
-    : folder(std::move(applicationFolder)), output(std::move(out)) {
+    : folder(std::move(applicationFolder)), output(std::move(out)), previousDebug(GetDebugReceiver()) {
     SetDebugReceiver([this](std::string_view line) { output("debug " + std::string(line)); });
     MovieHolder::SetApplicationFolder(folder);
     MovieHolder::SetObserver([this](const std::string& line) { output(line); });
@@ -24,7 +24,7 @@ PlayerSession::PlayerSession(std::string applicationFolder, Output out)
 // of the program, not something the script did.
 PlayerSession::~PlayerSession() {
     MovieHolder::SetObserver(nullptr);
-    SetDebugReceiver(nullptr);
+    SetDebugReceiver(previousDebug);
     player.reset();
     stage.reset();
 }

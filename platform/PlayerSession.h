@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ScriptPlayer.h"
 #include "platform/Stage.h"
@@ -37,6 +38,7 @@ public:
 private:
     std::string folder;
     Output output;
+    std::function<void(std::string_view)> previousDebug;  // handed back when the session ends
     std::unique_ptr<Stage> stage;
     std::unique_ptr<ScriptPlayer> player;
 };

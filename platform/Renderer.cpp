@@ -342,7 +342,9 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+    // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
+    // the program should stay well under 80 MB resident.
+    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
 
     struct Entry {
         Ref<DisplayObject> owner;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <sstream>
 
@@ -188,7 +189,9 @@ ScriptPlayer::Failure ScriptPlayer::Ticks(const Args& args) {
 ScriptPlayer::Failure ScriptPlayer::Shot(const Args& args) {
     if (args.size() != 1) return std::string("shot needs one file name: shot FILE.png");
     const std::string file(args[0]);
-    if (!SaveStagePng(stage, file.c_str(), 1280, 720)) return "cannot write the picture " + Quoted(file);
+    std::filesystem::path target(file);
+    if (!outputFolder.empty() && target.is_relative()) target = std::filesystem::path(outputFolder) / target;
+    if (!SaveStagePng(stage, target.c_str(), 1280, 720)) return "cannot write the picture " + Quoted(target.string());
     Report("shot " + file);
     return std::nullopt;
 }

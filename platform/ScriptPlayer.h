@@ -39,6 +39,10 @@ public:
     // Told of what the player itself reports: each picture written, a note
     // when a press on a named clip reaches some other object, and the exit.
     void SetReporter(std::function<void(const std::string&)> reporter) { this->reporter = std::move(reporter); }
+    // Relative picture file names are taken inside this folder (the folder
+    // the player was started in, as the program itself moves into the
+    // application folder); empty means the working directory.
+    void SetOutputFolder(std::string folder) { outputFolder = std::move(folder); }
 
     // Runs the lines in order and stops at the first that fails, or, with
     // success and an "exit" report, after the line at which the program
@@ -72,6 +76,7 @@ private:
 
     Stage& stage;
     std::function<void(const std::string&)> reporter;
+    std::string outputFolder;
 };
 
 }  // namespace platform

@@ -299,10 +299,14 @@ void Stage::RunNotices() {
 
 template <class Visit>
 void Stage::ForEachOnStage(Visit&& visit) {
-    // Collected first: visiting may change the tree.
+    // Collected first: visiting may change the tree. Everything collected was
+    // on the stage; only after a change is each node asked again.
+    const std::uint64_t version = Clip::TreeVersion();
     for (auto& ref : SubtreeInOrder(*root)) {
         DisplayObject* node = ref.Get();
-        if (node && IsOnStage(*node, *this)) visit(*node);
+        if (!node) continue;
+        if (Clip::TreeVersion() != version && !IsOnStage(*node, *this)) continue;
+        visit(*node);
     }
 }
 

@@ -134,6 +134,7 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
+// Runs in `scratch`, which holds the script and receives the output.
 RunResult RunPlayer(const soundfiles::ScratchFolder& scratch, const std::string& arguments, const std::string& script) {
     std::ofstream(scratch / "script.txt") << script;
     const std::string command = "cd '" + scratch.path.string() + "' && '" PINWHEEL_BIN_DIR "/pinwheel-play' " +
@@ -150,20 +151,23 @@ RunResult RunPlayer(const soundfiles::ScratchFolder& scratch, const std::string&
 TEST(PinwheelPlay, RunsAScriptAndExitsNonZeroNamingTheFaultyLine) {
     if (!std::filesystem::exists(PINWHEEL_BIN_DIR "/pinwheel-play")) GTEST_SKIP() << "pinwheel-play is not built";
     FixtureFolder app(false);
+    soundfiles::ScratchFolder here{"player-cwd"};
     const std::string appArg = "--app '" + app.folder.path.string() + "' ";
 
-    auto good = RunPlayer(app.folder, appArg + "script.txt", "# the lamp has no class here\nclick lamp\nshot s.png\n");
+    auto good = RunPlayer(here, appArg + "script.txt", "# the lamp has no class here\nclick lamp\nshot s.png\n");
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("load index.movie.json\n"), std::string::npos) << good.out;
     EXPECT_NE(good.out.find("shot s.png\n"), std::string::npos) << good.out;
-    EXPECT_EQ(PixelOf((app.folder / "s.png").string(), 200, 150), 0xFF0000u);
+    // The picture lands where the player was started, not in the application folder.
+    EXPECT_EQ(PixelOf((here / "s.png").string(), 200, 150), 0xFF0000u);
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "s.png"));
 
-    auto unknown = RunPlayer(app.folder, appArg + "script.txt", "click lamp\nclick btn7\nshot never.png\n");
+    auto unknown = RunPlayer(here, appArg + "script.txt", "click lamp\nclick btn7\nshot never.png\n");
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("script.txt line 2: unknown name \"btn7\""), std::string::npos) << unknown.err;
-    EXPECT_FALSE(std::filesystem::exists(app.folder / "never.png"));
+    EXPECT_FALSE(std::filesystem::exists(here / "never.png"));
 
-    auto fromInput = RunPlayer(app.folder, appArg + "- < script.txt", "wait 100\nhop\n");
+    auto fromInput = RunPlayer(here, appArg + "- < script.txt", "wait 100\nhop\n");
     EXPECT_EQ(fromInput.status, 1);
     EXPECT_NE(fromInput.err.find("standard input line 2: unknown command \"hop\""), std::string::npos) << fromInput.err;
 
@@ -172,7 +176,7 @@ TEST(PinwheelPlay, RunsAScriptAndExitsNonZeroNamingTheFaultyLine) {
     EXPECT_EQ(noCourse.status, 1);
     EXPECT_NE(noCourse.err.find("Volume3"), std::string::npos) << noCourse.err;
 
-    auto usage = RunPlayer(app.folder, appArg, "");
+    auto usage = RunPlayer(here, appArg, "");
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.err.find("usage: pinwheel-play"), std::string::npos) << usage.err;
 }

@@ -3,13 +3,10 @@
 // solution with one plain mistake (two pieces swapped, one piece in another
 // group, one wrong choice more, one patch in the wrong colour) fails. So
 // the pictures, the hints and the screen's answer key agree.
-#include "playthrough/PlayThrough.h"
 #include "playthrough/ScreenCases.h"
 
 namespace playthrough {
 namespace {
-
-class CheckedScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(CheckedScreen, SolvedFromItsHintsItCheers) {
     Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
@@ -38,9 +35,6 @@ TEST_P(CheckedScreen, RestartUndoesASolution) {
     ASSERT_TRUE(solvers.Press("btnRestart"));
     EXPECT_EQ(Check(*screen), "fail");
 }
-
-INSTANTIATE_TEST_SUITE_P(ContentSets, CheckedScreen, ::testing::ValuesIn(CheckedScreens()),
-                         [](const auto& info) { return CaseName(info.param); });
 
 }  // namespace
 }  // namespace playthrough

@@ -5,11 +5,8 @@
 #include <thread>
 
 #include "Codes/Registry.h"
-#include "Codes/Set01/RegisterSet01.h"
-#include "Codes/Set02/RegisterSet02.h"
 #include "Pinwheel/Common.h"
 #include "art/AssetOutput.h"
-#include "art/ContentArt.h"
 #include "art/RecipeBook.h"
 #include "art/SoundMaker.h"
 #include "platform/ClassRegistry.h"
@@ -23,18 +20,10 @@ namespace fs = std::filesystem;
 
 const std::string binFolder = PINWHEEL_BIN_DIR;
 
-bool HasRecipe(const art::RecipeBook& book, const std::string& name) {
-    const auto& all = book.All();
-    return std::any_of(all.begin(), all.end(), [&](const art::Recipe& r) { return r.name == name; });
-}
-
-// Every recipe of the generator into bin/, the content sets that its
-// catalogue does not list yet included.
+// Every recipe of the generator into bin/, as the build's asset target does.
 std::vector<std::string> WriteAssetSet() {
     art::RecipeBook book;
     art::AddAllRecipes(book);
-    if (!HasRecipe(book, "set01")) art::Set01::AddTo(book);
-    if (!HasRecipe(book, "set02")) art::Set02::AddTo(book);
     art::AssetOutput out(binFolder);
     for (const art::Recipe& recipe : book.All()) recipe.make(out);
     art::SoundMaker maker((fs::path(binFolder) / ".." / "voice-cache").string());
@@ -50,8 +39,6 @@ std::vector<std::string> WriteAssetSet() {
 void RegisterScreens() {
     auto& registry = platform::ClassRegistry::Instance();
     if (!registry.Has("Codes::Index")) Codes::RegisterClasses(registry);
-    if (!registry.Has("Codes::Set01::game1")) Codes::Set01::Register(registry);
-    if (!registry.Has("Codes::Set02::game1")) Codes::Set02::Register(registry);
 }
 
 std::string ActivityOf(const Pinwheel::Base& screen) {
@@ -162,7 +149,7 @@ Pinwheel::Base* PlayThrough::Open(int lesson, const std::string& activity) {
         ADD_FAILURE() << "lesson " << lesson << "'s menu has no entry " << entry;
         return nullptr;
     }
-    if (Outcome tapped = finger.Click(*button); !tapped) ADD_FAILURE() << tapped.problem;
+    if (Outcome tapped = TapToArrive(*button); !tapped) ADD_FAILURE() << tapped.problem;
     Pinwheel::Base* screen = WaitForScreen(nullptr);
     for (int i = 0; screen && i < steps; ++i) screen = Step("btnNext");
     if (!screen) {
@@ -180,7 +167,7 @@ Pinwheel::Base* PlayThrough::Step(const std::string& buttonName) {
         ADD_FAILURE() << "the screen has no " << buttonName;
         return nullptr;
     }
-    if (Outcome tapped = Finger().Click(*button); !tapped) ADD_FAILURE() << tapped.problem;
+    if (Outcome tapped = TapToArrive(*button); !tapped) ADD_FAILURE() << tapped.problem;
     Pinwheel::Base* next = WaitForScreen(current);
     if (!next) ADD_FAILURE() << buttonName << " on " << current->crtLes << " led nowhere";
     return next;
@@ -195,6 +182,22 @@ std::string PlayThrough::Check(Pinwheel::Base& screen) {
     if (Outcome tapped = Finger().Click(*button); !tapped) ADD_FAILURE() << tapped.problem;
     Ticks(3);
     return FeedbackShown(screen);
+}
+
+Outcome PlayThrough::TapToArrive(const platform::DisplayObject& button) {
+    soundsBeforeArrival = audio->Started().size();
+    return Finger().Click(button);
+}
+
+std::vector<std::string> PlayThrough::StartedOnArrival() const {
+    std::vector<std::string> started = audio->Started();
+    if (soundsBeforeArrival >= started.size()) return {};
+    return {started.begin() + static_cast<long>(soundsBeforeArrival), started.end()};
+}
+
+bool PlayThrough::IsPlaying(const std::string& path) const {
+    const auto running = audio->RunningPaths();
+    return std::find(running.begin(), running.end(), path) != running.end();
 }
 
 void PlayThrough::WaitForFeedbackToEnd() {

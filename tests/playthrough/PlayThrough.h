@@ -55,20 +55,27 @@ protected:
     // Lets the feedback movie play out (Check answers again afterwards).
     void WaitForFeedbackToEnd();
 
+    // Sound paths started since the tap that brought the current screen
+    // (the menu entry, or Next or Prev), in order.
+    std::vector<std::string> StartedOnArrival() const;
     // Sound paths started since the last ClearSounds, in order.
     std::vector<std::string> Started() const { return audio->Started(); }
     void ClearSounds() { audio->ClearLog(); }
+    bool IsPlaying(const std::string& path) const;
     // Movie loads the holders reported ("load PATH"), in order.
     const std::vector<std::string>& Loads() const { return *loads; }
 
 private:
     platform::Clip* MenuRoot();
     Pinwheel::Base* WaitForScreen(const Pinwheel::Base* replacing);
+    // Taps the button that should bring a new screen, marking the sounds so far.
+    Outcome TapToArrive(const platform::DisplayObject& button);
 
     std::unique_ptr<platform::DebugCapture> debug;
     std::unique_ptr<platform::Stage> stage;
     platform::RecordingAudio* audio = nullptr;
     platform::Ref<platform::Clip> index;
+    std::size_t soundsBeforeArrival = 0;
     std::shared_ptr<std::vector<std::string>> loads = std::make_shared<std::vector<std::string>>();
 };
 

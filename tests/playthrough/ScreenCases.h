@@ -1,14 +1,21 @@
-// The screens of the content sets that the play-through tests cover, with
-// what the tests need to know of each from outside: where it is, its label,
-// whether it plays its title when it opens, and whether it has a Check.
+// The two play-through suites every content set runs, and the description
+// of a screen that they take. The suites' tests live in ScreensTest.cpp
+// and CheckedScreensTest.cpp; each content set's test file instantiates
+// them with its own screens:
+//
+//     INSTANTIATE_TEST_SUITE_P(Set01, EveryScreen, ::testing::ValuesIn(set01), CaseName);
+//     INSTANTIATE_TEST_SUITE_P(Set01, CheckedScreen, ::testing::ValuesIn(Checked(set01)), CaseName);
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "playthrough/PlayThrough.h"
+
 namespace playthrough {
 
+// What the tests need to know of a screen from outside.
 struct ScreenCase {
     int lesson;
     std::string activity;  // "game2": the movie's name and the way to it
@@ -17,33 +24,27 @@ struct ScreenCase {
     bool checked;          // it has a Check button that judges it
 
     friend std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
-        return out << "lesson" << c.lesson << "_" << c.activity;
+        return out << "lesson " << c.lesson << " " << c.activity;
     }
 };
 
-inline std::string CaseName(const ScreenCase& c) { return "Lesson" + std::to_string(c.lesson) + "_" + c.activity; }
-
-inline const std::vector<ScreenCase>& AllScreens() {
-    static const std::vector<ScreenCase> screens = {
-        {1, "qingjing", "Qingjing", "Qingjing", false}, {1, "tanmi1", "TanMi1", "TanMi", false},
-        {1, "tanmi2", "TanMi2", "", false},             {1, "game1", "Game1", "Game", true},
-        {1, "game2", "Game2", "", true},                {1, "game3", "Game3", "", true},
-        {1, "game4", "Game4", "", true},                {1, "baobao", "Baobao", "Baobao", true},
-        {2, "qingjing", "Qingjing", "Qingjing", false}, {2, "tanmi1", "TanMi1", "TanMi", false},
-        {2, "tanmi2", "TanMi2", "", false},             {2, "game1", "Game1", "Game", true},
-        {2, "game2", "Game2", "", true},                {2, "game3", "Game3", "", true},
-        {2, "game4", "Game4", "", true},                {2, "game5", "Game5", "", true},
-        {2, "game6", "Game6", "", true},                {2, "game7", "Game7", "", true},
-        {2, "baobao", "Baobao", "Baobao", true},
-    };
-    return screens;
+// The test name of a case: "Lesson1_game2".
+inline std::string CaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
+    return "Lesson" + std::to_string(info.param.lesson) + "_" + info.param.activity;
 }
 
-inline std::vector<ScreenCase> CheckedScreens() {
+inline std::vector<ScreenCase> Checked(const std::vector<ScreenCase>& screens) {
     std::vector<ScreenCase> checked;
-    for (const ScreenCase& c : AllScreens())
+    for (const ScreenCase& c : screens)
         if (c.checked) checked.push_back(c);
     return checked;
 }
+
+// Every screen: it opens with its title or silence, narrates its intro,
+// shows it as a caption, and has Check exactly when it judges.
+class EveryScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
+// Every screen with Check: solved from its hints it cheers, one plain
+// mistake fails, Restart undoes a solution.
+class CheckedScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
 
 }  // namespace playthrough

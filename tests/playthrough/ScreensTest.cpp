@@ -5,23 +5,24 @@
 // judges the child's work.
 #include "Pinwheel/Games/ClipList.h"
 #include "platform/Text.h"
-#include "playthrough/PlayThrough.h"
 #include "playthrough/ScreenCases.h"
 
 namespace playthrough {
 namespace {
-
-class EveryScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(EveryScreen, OpensFromTheIndexWithItsTitleOrSilence) {
     const ScreenCase& c = GetParam();
     Pinwheel::Base* screen = Open(c.lesson, c.activity);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->crtLes, c.label);
-    const std::string title = "Volume3/lession" + std::to_string(c.lesson) + "/../Shared/Sounds/" + c.title + "_Title.mp3";
-    const auto started = Started();
-    const bool played = std::find(started.begin(), started.end(), title) != started.end();
-    EXPECT_EQ(played, !c.title.empty()) << title;
+    std::vector<std::string> titles;
+    for (const std::string& path : StartedOnArrival())
+        if (path.find("_Title.mp3") != std::string::npos) titles.push_back(path);
+    if (c.title.empty())
+        EXPECT_TRUE(titles.empty()) << "a screen reached by Next plays no title";
+    else
+        EXPECT_EQ(titles, std::vector<std::string>{"Volume3/lession" + std::to_string(c.lesson) +
+                                                   "/../Shared/Sounds/" + c.title + "_Title.mp3"});
 }
 
 TEST_P(EveryScreen, NarratesItsIntroAndShowsTheSameWordsOnOneLine) {
@@ -47,8 +48,9 @@ TEST_P(EveryScreen, HasACheckButtonExactlyWhenItJudges) {
     EXPECT_EQ(screen->ChildByName("btnCheck") != nullptr, c.checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentSets, EveryScreen, ::testing::ValuesIn(AllScreens()),
-                         [](const auto& info) { return CaseName(info.param); });
+TEST(AssetSet, IsWrittenWithoutProblems) {
+    for (const std::string& problem : AssetProblems()) ADD_FAILURE() << problem;
+}
 
 }  // namespace
 }  // namespace playthrough

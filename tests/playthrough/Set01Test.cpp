@@ -1,8 +1,8 @@
-// Content set 1 beyond what every checked screen does: the story plays out,
-// the free screens move and build by pointer input, game1 shows its areas
-// while it checks, and baobao takes the groups in any boxes.
-#include "Pinwheel/Games/ClipList.h"
-#include "playthrough/PlayThrough.h"
+// Content set 1 on the generated assets: the shared suites over its eight
+// screens, and beyond them: the story plays out, the free screens move and
+// build by pointer input, game1 shows its areas while it checks, and
+// baobao takes the groups in any boxes.
+#include "playthrough/ScreenCases.h"
 
 namespace playthrough {
 namespace {
@@ -10,11 +10,16 @@ namespace {
 using platform::Clip;
 using platform::Point;
 
-class Set01 : public PlayThrough {};
+const std::vector<ScreenCase> set01 = {
+    {1, "qingjing", "Qingjing", "Qingjing", false}, {1, "tanmi1", "TanMi1", "TanMi", false},
+    {1, "tanmi2", "TanMi2", "", false},             {1, "game1", "Game1", "Game", true},
+    {1, "game2", "Game2", "", true},                {1, "game3", "Game3", "", true},
+    {1, "game4", "Game4", "", true},                {1, "baobao", "Baobao", "Baobao", true},
+};
+INSTANTIATE_TEST_SUITE_P(Set01, EveryScreen, ::testing::ValuesIn(set01), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set01, CheckedScreen, ::testing::ValuesIn(Checked(set01)), CaseName);
 
-TEST_F(Set01, TheAssetSetIsWrittenWithoutProblems) {
-    for (const std::string& problem : AssetProblems()) ADD_FAILURE() << problem;
-}
+class Set01 : public PlayThrough {};
 
 TEST_F(Set01, TheStoryPlaysToItsEndAndStops) {
     Pinwheel::Base* screen = Open(1, "qingjing");

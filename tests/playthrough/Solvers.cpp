@@ -52,6 +52,12 @@ std::vector<std::pair<std::string, std::vector<Hinted>>> GroupByMatch(const std:
     return groups;
 }
 
+std::size_t CountOf(const std::vector<std::pair<std::string, std::vector<Hinted>>>& groups) {
+    std::size_t count = 0;
+    for (const auto& group : groups) count += group.second.size();
+    return count;
+}
+
 }  // namespace
 
 std::string Hinted::Match() const { return hint.value("match", ""); }
@@ -326,9 +332,21 @@ Outcome Solvers::Build(int count) {
     // Copies in columns across the board, one column per kind of piece (a
     // grid when there are too many kinds for columns).
     auto groups = GroupByMatch(tray);
+    // With fewer copies than tray pieces, a child takes one of each kind in turn.
+    const int total = count < 0 ? static_cast<int>(tray.size()) : std::min<int>(count, tray.size());
+    if (total < static_cast<int>(tray.size())) {
+        std::vector<std::pair<std::string, std::vector<Hinted>>> taken;
+        for (std::size_t round = 0; static_cast<int>(CountOf(taken)) < total; ++round)
+            for (auto& [match, group] : groups) {
+                if (round >= group.size() || static_cast<int>(CountOf(taken)) >= total) continue;
+                auto into = std::find_if(taken.begin(), taken.end(), [&](const auto& t) { return t.first == match; });
+                if (into == taken.end()) into = taken.insert(taken.end(), {match, {}});
+                into->second.push_back(group[round]);
+            }
+        groups = std::move(taken);
+    }
     std::vector<std::pair<Hinted, Point>> copies;
     const Rect box = board.front().clip->Bounds(nullptr);
-    const int total = count < 0 ? static_cast<int>(tray.size()) : std::min<int>(count, tray.size());
     if (groups.size() <= 6) {
         std::size_t tallest = 0;
         for (auto& [match, group] : groups) tallest = std::max(tallest, group.size());
@@ -347,7 +365,7 @@ Outcome Solvers::Build(int count) {
                 ++i;
             }
     }
-    for (int i = 0; i < total && i < static_cast<int>(copies.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(copies.size()); ++i) {
         Clip& piece = *copies[i].first.clip;
         std::optional<Point> from = Pointer::PressPoint(piece);
         if (!from) return Outcome::Problem(Hints::PathOf(piece) + " draws nothing to press on");

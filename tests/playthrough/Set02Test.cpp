@@ -1,0 +1,241 @@
+// Content set 2 on the generated assets: the shared suites over its eleven
+// screens, and beyond them: Bear tells the story, the one and many buttons
+// show and hide their pictures, the toy box gives nine counters from a pot
+// and big numerals, the crayon must be picked up before marks count, and the
+// sun of game4 (the one choice there is) fails again when it is unmarked.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Text.h"
+#include "playthrough/ScreenCases.h"
+
+namespace playthrough {
+namespace {
+
+using platform::Clip;
+using platform::Point;
+using platform::Rect;
+
+const std::vector<ScreenCase> set02 = {
+    {2, "qingjing", "Qingjing", "Qingjing", false}, {2, "tanmi1", "TanMi1", "TanMi", false},
+    {2, "tanmi2", "TanMi2", "", false},             {2, "game1", "Game1", "Game", true},
+    {2, "game2", "Game2", "", true},                {2, "game3", "Game3", "", true},
+    {2, "game4", "Game4", "", true},                {2, "game5", "Game5", "", true},
+    {2, "game6", "Game6", "", true},                {2, "game7", "Game7", "", true},
+    {2, "baobao", "Baobao", "Baobao", true},
+};
+
+// game4 has a single choice, and it is right: the solvers' plain mistake (one
+// wrong choice tapped too) has nothing to tap there, so game4 has its own
+// test below instead of the shared suite.
+std::vector<ScreenCase> CheckedWithAWrongChoice() {
+    std::vector<ScreenCase> checked = Checked(set02);
+    std::erase_if(checked, [](const ScreenCase& c) { return c.activity == "game4"; });
+    return checked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(CheckedWithAWrongChoice()), CaseName);
+
+class Set02 : public PlayThrough {
+protected:
+    static std::string Sound(const std::string& name) { return LessonSounds(2) + name + ".mp3"; }
+
+    void ExpectEveryFileFound() const {
+        for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    }
+};
+
+TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {
+    Pinwheel::Base* screen = Open(2, "qingjing");
+    ASSERT_NE(screen, nullptr);
+    ClearSounds();
+    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btn0")));
+    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
+    ExpectEveryFileFound();
+
+    Clip* flight = nullptr;
+    for (int i = 0; i < screen->NumChildren() && !flight; ++i)
+        if (auto* clip = dynamic_cast<Clip*>(screen->ChildAt(i)); clip && clip->TotalFrames() > 1) flight = clip;
+    ASSERT_NE(flight, nullptr) << "the scene has no animation";
+    Ticks(flight->TotalFrames() + 24);
+    EXPECT_EQ(flight->CurrentFrame(), flight->TotalFrames());
+    EXPECT_FALSE(flight->IsPlaying());
+}
+
+TEST_F(Set02, TheOneAndManyButtonsShowTheirPicturesAndRestartHidesThem) {
+    Pinwheel::Base* screen = Open(2, "tanmi1");
+    ASSERT_NE(screen, nullptr);
+    Clip* one = screen->ClipByName("mc0");
+    Clip* many = screen->ClipByName("mc1");
+    Clip* numeral = screen->ClipByName("numMc");
+    ASSERT_TRUE(one && many && numeral);
+    EXPECT_FALSE(many->Visible());
+    EXPECT_FALSE(numeral->Visible());
+    EXPECT_EQ(one->CurrentFrame(), 1);
+    EXPECT_FALSE(one->IsPlaying()) << "the balloon waits for the one-dot button";
+
+    ClearSounds();
+    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btnT0")));
+    EXPECT_TRUE(one->IsPlaying());
+    EXPECT_GT(one->CurrentFrame(), 1);
+    EXPECT_TRUE(numeral->Visible());
+    EXPECT_FALSE(many->Visible());
+    EXPECT_EQ(Started(), std::vector<std::string>{Sound("TanMi1_Sd1")});
+
+    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btnT1")));
+    EXPECT_FALSE(numeral->Visible());
+    EXPECT_TRUE(many->Visible());
+    EXPECT_FALSE(IsPlaying(Sound("TanMi1_Sd1"))) << "one sound at a time";
+    EXPECT_TRUE(IsPlaying(Sound("TanMi1_Sd2")));
+    ExpectEveryFileFound();
+
+    Ticks(one->TotalFrames() + 4);
+    EXPECT_FALSE(one->IsPlaying());
+    const int bounced = one->CurrentFrame();
+    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btnRestart")));
+    EXPECT_FALSE(IsPlaying(Sound("TanMi1_Sd2")));
+    EXPECT_FALSE(many->Visible());
+    EXPECT_FALSE(numeral->Visible());
+    EXPECT_EQ(one->CurrentFrame(), bounced) << "Restart leaves the balloon where its bounce ended";
+}
+
+TEST_F(Set02, TheToyBoxGivesNineCountersFromAPotAndBigNumerals) {
+    Pinwheel::Base* screen = Open(2, "tanmi2");
+    ASSERT_NE(screen, nullptr);
+    Clip* host = screen->ClipByName("host");
+    Clip* panel = screen->ClipByName("panelHost");
+    ASSERT_TRUE(host && panel);
+    EXPECT_FALSE(panel->IsShown()) << "the toy box starts closed";
+    Solvers solvers = SolversFor(*screen);
+    ASSERT_TRUE(solvers.Press("btnMenu"));
+    ASSERT_TRUE(panel->IsShown());
+
+    const Rect board = screen->ClipByName("board")->Bounds(nullptr);
+    Pointer finger = Finger();
+    auto copyOut = [&](const std::string& piece, Point to) {
+        Clip* tray = panel->ClipByName(piece);
+        ASSERT_NE(tray, nullptr) << piece;
+        ASSERT_TRUE(tray->IsShown()) << piece << " is used up";
+        const std::optional<Point> from = Pointer::PressPoint(*tray);
+        ASSERT_TRUE(from);
+        Outcome copied = finger.PressMoveRelease(*tray, *from, to);
+        ASSERT_TRUE(copied) << copied.problem;
+    };
+    // Three, and three counters beside it; then the pot's other six.
+    copyOut("btn2", {board.x + 120, board.y + 140});
+    for (int i = 0; i < 9; ++i) copyOut("btn9", {board.x + 260 + i * 60, board.y + 140 + (i / 3) * 80});
+    ASSERT_EQ(host->NumChildren(), 10);
+    EXPECT_FALSE(panel->ChildByName("btn9")->Visible()) << "the pot is empty after nine counters";
+    EXPECT_TRUE(panel->ChildByName("btn10")->Visible());
+
+    int numerals = 0, counters = 0;
+    for (int i = 0; i < host->NumChildren(); ++i) {
+        platform::DisplayObject* copy = host->ChildAt(i);
+        if (auto* label = dynamic_cast<Clip*>(copy)->Child<platform::Text>("txt")) {
+            ++numerals;
+            EXPECT_EQ(label->GetText(), "3");
+            EXPECT_EQ(copy->ScaleX(), 3);
+        } else {
+            ++counters;
+            EXPECT_EQ(copy->ScaleX(), 1);
+        }
+    }
+    EXPECT_EQ(numerals, 1);
+    EXPECT_EQ(counters, 9);
+
+    // The rotate button turns the counter released last a quarter turn.
+    ASSERT_TRUE(solvers.Press("btnRotate"));
+    int turned = 0;
+    for (int i = 0; i < host->NumChildren(); ++i) turned += host->ChildAt(i)->Rotation() == 90;
+    EXPECT_EQ(turned, 1);
+
+    ASSERT_TRUE(solvers.Press("btnRestart"));
+    EXPECT_EQ(host->NumChildren(), 0);
+    EXPECT_FALSE(panel->IsShown());
+    ASSERT_TRUE(solvers.Press("btnMenu"));
+    EXPECT_TRUE(panel->ChildByName("btn9")->Visible());
+    copyOut("btn9", {board.x + 300, board.y + 300});
+    EXPECT_EQ(host->NumChildren(), 1) << "after Restart the pot counts from zero";
+}
+
+TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInARowFail) {
+    Pinwheel::Base* screen = Open(2, "game1");
+    ASSERT_NE(screen, nullptr);
+    Clip* one = screen->ClipByName("btn2");  // the card with one apple
+    ASSERT_NE(one, nullptr);
+    ASSERT_TRUE(Finger().Click(*one));
+    EXPECT_EQ(one->CurrentFrame(), 1) << "a card answers only once the crayon is picked up";
+
+    Solvers solvers = SolversFor(*screen);
+    ASSERT_TRUE(solvers.SolveAll());
+    EXPECT_EQ(one->CurrentFrame(), 2);
+    EXPECT_EQ(Check(*screen), "cheer");
+    WaitForFeedbackToEnd();
+    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btn9")));  // two fish cards marked in the second box
+    EXPECT_EQ(Check(*screen), "fail");
+}
+
+TEST_F(Set02, Game4TheOneSunMarkedCheersAndUnmarkedAgainFails) {
+    Pinwheel::Base* screen = Open(2, "game4");
+    ASSERT_NE(screen, nullptr);
+    Clip* sun = screen->ClipByName("btn0");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->CurrentFrame(), 2) << "the sun starts unmarked, on frame 2";
+    EXPECT_EQ(Check(*screen), "fail");
+    WaitForFeedbackToEnd();
+
+    Solvers solvers = SolversFor(*screen);
+    ASSERT_TRUE(solvers.SolveAll());
+    EXPECT_EQ(sun->CurrentFrame(), 1);
+    EXPECT_EQ(Check(*screen), "cheer");
+    WaitForFeedbackToEnd();
+
+    ASSERT_TRUE(Finger().Click(*sun));  // a second tap takes the mark away
+    EXPECT_EQ(Check(*screen), "fail");
+    WaitForFeedbackToEnd();
+
+    ASSERT_TRUE(solvers.SolveAll());
+    ASSERT_TRUE(solvers.Press("btnRestart"));
+    EXPECT_EQ(sun->CurrentFrame(), 2);
+    EXPECT_EQ(Check(*screen), "fail");
+}
+
+TEST_F(Set02, BaobaosCrayonLightsUpWhileItIsHeld) {
+    Pinwheel::Base* screen = Open(2, "baobao");
+    ASSERT_NE(screen, nullptr);
+    Clip* crayon = screen->ClipByName("color0");
+    Clip* ring = crayon ? crayon->ClipByName("bg") : nullptr;
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->CurrentFrame(), 1);
+    const std::optional<Point> at = Pointer::PressPoint(*crayon);
+    ASSERT_TRUE(at);
+    GetStage().PointerMove(*at);
+    GetStage().PointerDown(*at);
+    Ticks(1);
+    EXPECT_EQ(ring->CurrentFrame(), 2);
+    GetStage().PointerUp(*at);
+    Ticks(1);
+    EXPECT_EQ(ring->CurrentFrame(), 1);
+}
+
+TEST_F(Set02, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
+    Pinwheel::Base* screen = Open(2, "game7");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ChildByName("btnNext"), nullptr);
+    for (const char* label : {"Game6", "Game5", "Game4", "Game3", "Game2", "Game1"}) {
+        screen = Step("btnPrev");
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->crtLes, label);
+    }
+    EXPECT_EQ(screen->ChildByName("btnPrev"), nullptr);
+    screen = Open(2, "tanmi2");
+    ASSERT_NE(screen, nullptr);
+    screen = Step("btnPrev");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->crtLes, "TanMi1");
+}
+
+}  // namespace
+}  // namespace playthrough
