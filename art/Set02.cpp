@@ -43,7 +43,7 @@ Placed CountCard(ContentScreen& screen, const std::string& name, Thing thing, in
                  Point at, bool right) {
     const std::string id = "Card_" + Things::Name(thing) + "_" + std::to_string(count) + "_" +
                            Draw::Number(size) + "_m" + std::to_string(markedFrame);
-    const double each = size * (count <= 4 ? 0.3 : 0.24);
+    const double each = size * (count <= 4 ? 0.36 : 0.26);
     return screen.Choice(name, id, size, size, markedFrame,
                          [&](ClipDraft& card) { Cluster(card, thing, count, 0, 0, each); }, at, right);
 }

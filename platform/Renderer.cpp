@@ -332,13 +332,7 @@ public:
                 ++it;
             }
         }
-        while (bytes > kBudgetBytes && !entries.empty()) {
-            auto oldest = entries.begin();
-            for (auto it = entries.begin(); it != entries.end(); ++it)
-                if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-            bytes -= oldest->second.bytes;
-            entries.erase(oldest);
-        }
+        Trim(nullptr);
     }
 
 private:
@@ -355,6 +349,22 @@ private:
         std::uint64_t lastUsed = 0;
         std::size_t bytes = 0;
     };
+
+    // Drops the longest unused pictures while over the budget, never `keep`.
+    // Run as pictures are made too, so one big frame cannot pile up more
+    // than the budget.
+    void Trim(const Entry* keep) {
+        while (bytes > kBudgetBytes) {
+            auto oldest = entries.end();
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (&it->second == keep || !it->second.surface) continue;
+                if (oldest == entries.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+            }
+            if (oldest == entries.end()) return;
+            bytes -= oldest->second.bytes;
+            entries.erase(oldest);
+        }
+    }
 
     static bool Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
                         Point& shift) {
@@ -388,6 +398,7 @@ private:
                       static_cast<std::size_t>(device.height);
         entry.surface = std::move(surface);
         bytes += entry.bytes;
+        Trim(&entry);
         return true;
     }
 

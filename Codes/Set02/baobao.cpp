@@ -20,9 +20,12 @@ void baobao::InitGame() {
     color->AddListener(platform::EventType::Press, [self](platform::Event&) {
         if (self) self->ShowMarkerHeld(true);
     });
-    color->AddListener(platform::EventType::Release, [self](platform::Event&) {
-        if (self) self->ShowMarkerHeld(false);
-    });
+    // A finger that slides off the crayon lets go of it too: otherwise the
+    // ring would stay lit with nothing held.
+    for (const char* letGo : {platform::EventType::Release, platform::EventType::Leave})
+        color->AddListener(letGo, [self](platform::Event&) {
+            if (self) self->ShowMarkerHeld(false);
+        });
 }
 
 void baobao::ShowMarkerHeld(bool held) const {

@@ -1,6 +1,7 @@
 // Content set 2, the little one's game: six rows of three, one right choice
 // in each, marked with the crayon color0 (picked up first). The crayon's
-// ring `bg` lights up while it is held down.
+// ring `bg` lights up while it is held down, until the finger lifts or
+// slides off it.
 #pragma once
 
 #include "Pinwheel/Base.h"

@@ -245,23 +245,23 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
                 const int target = uses[nextUse++].target;
                 if (target >= 0) instanceOf = factories[static_cast<std::size_t>(target)];
             }
-            TimelineChildSpec spec;
-            spec.depth = depth++;
-            spec.firstFrame = child.firstFrame;
-            spec.lastFrame = child.lastFrame > 0 ? child.lastFrame : symbol.frames;
-            spec.create = MakeCreate(child, instanceOf);
-            if (!spec.create) return Error(ChildPlace(index, l, c), "this child cannot be built");
+            TimelineChildSpec timed;
+            timed.depth = depth++;
+            timed.firstFrame = child.firstFrame;
+            timed.lastFrame = child.lastFrame > 0 ? child.lastFrame : symbol.frames;
+            timed.create = MakeCreate(child, instanceOf);
+            if (!timed.create) return Error(ChildPlace(index, l, c), "this child cannot be built");
             for (const Keyframe& key : child.keys)
-                spec.keys.push_back({key.frame, key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.skew, key.alpha,
+                timed.keys.push_back({key.frame, key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.skew, key.alpha,
                                      key.visible, key.tween});
             // The child holds its first key's state from its first frame on.
-            if (spec.keys.empty() || spec.keys.front().frame > spec.firstFrame) {
-                TimelineKeyframe first = spec.keys.empty() ? TimelineKeyframe{} : spec.keys.front();
-                first.frame = spec.firstFrame;
+            if (timed.keys.empty() || timed.keys.front().frame > timed.firstFrame) {
+                TimelineKeyframe first = timed.keys.empty() ? TimelineKeyframe{} : timed.keys.front();
+                first.frame = timed.firstFrame;
                 first.tween = false;
-                spec.keys.insert(spec.keys.begin(), first);
+                timed.keys.insert(timed.keys.begin(), first);
             }
-            timeline->children.push_back(std::move(spec));
+            timeline->children.push_back(std::move(timed));
         }
     }
     return std::shared_ptr<const Timeline>(std::move(timeline));

@@ -123,7 +123,9 @@ Pinwheel::Base* PlayThrough::Open(int lesson, const std::string& activity) {
         else if (Outcome closed = finger.Click(*close); !closed) ADD_FAILURE() << closed.problem;
     }
     if (lesson > 12) {
-        if (Outcome paged = finger.Click(*index->ChildByName("btnPage1")); !paged) ADD_FAILURE() << paged.problem;
+        platform::DisplayObject* page = index->ChildByName("btnPage1");
+        if (!page) ADD_FAILURE() << "the index has no second page button";
+        else if (Outcome paged = finger.Click(*page); !paged) ADD_FAILURE() << paged.problem;
     }
     platform::DisplayObject* card = index->ChildByName("btn" + std::to_string((lesson - 1) % 12));
     if (!card) {

@@ -33,6 +33,7 @@ protected:
 
     platform::Stage& GetStage() { return *stage; }
     platform::RecordingAudio& Audio() { return *audio; }
+    const platform::RecordingAudio& Audio() const { return *audio; }
     const platform::DebugCapture& DebugLines() const { return *debug; }
     Pointer Finger() { return Pointer(*stage); }
     void Ticks(int n);

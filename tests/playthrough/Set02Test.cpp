@@ -38,6 +38,12 @@ std::vector<ScreenCase> CheckedWithAWrongChoice() {
 INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(CheckedWithAWrongChoice()), CaseName);
 
+// A step of the child's, with what stopped it when it did not go through.
+::testing::AssertionResult Done(const Outcome& outcome) {
+    if (outcome) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << outcome.problem;
+}
+
 class Set02 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(2) + name + ".mp3"; }
@@ -51,7 +57,7 @@ TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {
     Pinwheel::Base* screen = Open(2, "qingjing");
     ASSERT_NE(screen, nullptr);
     ClearSounds();
-    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btn0")));
+    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
     ExpectEveryFileFound();
 
@@ -77,14 +83,14 @@ TEST_F(Set02, TheOneAndManyButtonsShowTheirPicturesAndRestartHidesThem) {
     EXPECT_FALSE(one->IsPlaying()) << "the balloon waits for the one-dot button";
 
     ClearSounds();
-    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btnT0")));
+    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btnT0"))));
     EXPECT_TRUE(one->IsPlaying());
     EXPECT_GT(one->CurrentFrame(), 1);
     EXPECT_TRUE(numeral->Visible());
     EXPECT_FALSE(many->Visible());
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("TanMi1_Sd1")});
 
-    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btnT1")));
+    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btnT1"))));
     EXPECT_FALSE(numeral->Visible());
     EXPECT_TRUE(many->Visible());
     EXPECT_FALSE(IsPlaying(Sound("TanMi1_Sd1"))) << "one sound at a time";
@@ -94,7 +100,7 @@ TEST_F(Set02, TheOneAndManyButtonsShowTheirPicturesAndRestartHidesThem) {
     Ticks(one->TotalFrames() + 4);
     EXPECT_FALSE(one->IsPlaying());
     const int bounced = one->CurrentFrame();
-    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btnRestart")));
+    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btnRestart"))));
     EXPECT_FALSE(IsPlaying(Sound("TanMi1_Sd2")));
     EXPECT_FALSE(many->Visible());
     EXPECT_FALSE(numeral->Visible());
@@ -109,7 +115,7 @@ TEST_F(Set02, TheToyBoxGivesNineCountersFromAPotAndBigNumerals) {
     ASSERT_TRUE(host && panel);
     EXPECT_FALSE(panel->IsShown()) << "the toy box starts closed";
     Solvers solvers = SolversFor(*screen);
-    ASSERT_TRUE(solvers.Press("btnMenu"));
+    ASSERT_TRUE(Done(solvers.Press("btnMenu")));
     ASSERT_TRUE(panel->IsShown());
 
     const Rect board = screen->ClipByName("board")->Bounds(nullptr);
@@ -121,7 +127,7 @@ TEST_F(Set02, TheToyBoxGivesNineCountersFromAPotAndBigNumerals) {
         const std::optional<Point> from = Pointer::PressPoint(*tray);
         ASSERT_TRUE(from);
         Outcome copied = finger.PressMoveRelease(*tray, *from, to);
-        ASSERT_TRUE(copied) << copied.problem;
+        ASSERT_TRUE(Done(copied));
     };
     // Three, and three counters beside it; then the pot's other six.
     copyOut("btn2", {board.x + 120, board.y + 140});
@@ -146,15 +152,15 @@ TEST_F(Set02, TheToyBoxGivesNineCountersFromAPotAndBigNumerals) {
     EXPECT_EQ(counters, 9);
 
     // The rotate button turns the counter released last a quarter turn.
-    ASSERT_TRUE(solvers.Press("btnRotate"));
+    ASSERT_TRUE(Done(solvers.Press("btnRotate")));
     int turned = 0;
     for (int i = 0; i < host->NumChildren(); ++i) turned += host->ChildAt(i)->Rotation() == 90;
     EXPECT_EQ(turned, 1);
 
-    ASSERT_TRUE(solvers.Press("btnRestart"));
+    ASSERT_TRUE(Done(solvers.Press("btnRestart")));
     EXPECT_EQ(host->NumChildren(), 0);
     EXPECT_FALSE(panel->IsShown());
-    ASSERT_TRUE(solvers.Press("btnMenu"));
+    ASSERT_TRUE(Done(solvers.Press("btnMenu")));
     EXPECT_TRUE(panel->ChildByName("btn9")->Visible());
     copyOut("btn9", {board.x + 300, board.y + 300});
     EXPECT_EQ(host->NumChildren(), 1) << "after Restart the pot counts from zero";
@@ -165,15 +171,15 @@ TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInARowFail) {
     ASSERT_NE(screen, nullptr);
     Clip* one = screen->ClipByName("btn2");  // the card with one apple
     ASSERT_NE(one, nullptr);
-    ASSERT_TRUE(Finger().Click(*one));
+    ASSERT_TRUE(Done(Finger().Click(*one)));
     EXPECT_EQ(one->CurrentFrame(), 1) << "a card answers only once the crayon is picked up";
 
     Solvers solvers = SolversFor(*screen);
-    ASSERT_TRUE(solvers.SolveAll());
+    ASSERT_TRUE(Done(solvers.SolveAll()));
     EXPECT_EQ(one->CurrentFrame(), 2);
     EXPECT_EQ(Check(*screen), "cheer");
     WaitForFeedbackToEnd();
-    ASSERT_TRUE(Finger().Click(*screen->ChildByName("btn9")));  // two fish cards marked in the second box
+    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn9"))));  // two fish cards marked in the second box
     EXPECT_EQ(Check(*screen), "fail");
 }
 
@@ -187,22 +193,22 @@ TEST_F(Set02, Game4TheOneSunMarkedCheersAndUnmarkedAgainFails) {
     WaitForFeedbackToEnd();
 
     Solvers solvers = SolversFor(*screen);
-    ASSERT_TRUE(solvers.SolveAll());
+    ASSERT_TRUE(Done(solvers.SolveAll()));
     EXPECT_EQ(sun->CurrentFrame(), 1);
     EXPECT_EQ(Check(*screen), "cheer");
     WaitForFeedbackToEnd();
 
-    ASSERT_TRUE(Finger().Click(*sun));  // a second tap takes the mark away
+    ASSERT_TRUE(Done(Finger().Click(*sun)));  // a second tap takes the mark away
     EXPECT_EQ(Check(*screen), "fail");
     WaitForFeedbackToEnd();
 
-    ASSERT_TRUE(solvers.SolveAll());
-    ASSERT_TRUE(solvers.Press("btnRestart"));
+    ASSERT_TRUE(Done(solvers.SolveAll()));
+    ASSERT_TRUE(Done(solvers.Press("btnRestart")));
     EXPECT_EQ(sun->CurrentFrame(), 2);
     EXPECT_EQ(Check(*screen), "fail");
 }
 
-TEST_F(Set02, BaobaosCrayonLightsUpWhileItIsHeld) {
+TEST_F(Set02, BaobaosCrayonLightsUpOnlyWhileItIsHeld) {
     Pinwheel::Base* screen = Open(2, "baobao");
     ASSERT_NE(screen, nullptr);
     Clip* crayon = screen->ClipByName("color0");
@@ -218,6 +224,16 @@ TEST_F(Set02, BaobaosCrayonLightsUpWhileItIsHeld) {
     GetStage().PointerUp(*at);
     Ticks(1);
     EXPECT_EQ(ring->CurrentFrame(), 1);
+
+    // Pressed, then the finger slides off and lifts elsewhere: the ring goes out.
+    GetStage().PointerDown(*at);
+    Ticks(1);
+    ASSERT_EQ(ring->CurrentFrame(), 2);
+    const Point away{at->x, at->y - 150};
+    GetStage().PointerMove(away);
+    GetStage().PointerUp(away);
+    Ticks(1);
+    EXPECT_EQ(ring->CurrentFrame(), 1);
 }
 
 TEST_F(Set02, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
@@ -230,7 +246,10 @@ TEST_F(Set02, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
         EXPECT_EQ(screen->crtLes, label);
     }
     EXPECT_EQ(screen->ChildByName("btnPrev"), nullptr);
-    screen = Open(2, "tanmi2");
+}
+
+TEST_F(Set02, PrevLeadsBackFromTheSecondExploration) {
+    Pinwheel::Base* screen = Open(2, "tanmi2");
     ASSERT_NE(screen, nullptr);
     screen = Step("btnPrev");
     ASSERT_NE(screen, nullptr);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 
 #include "platform/MovieHolder.h"
 #include "platform/ScriptPlayer.h"
@@ -122,7 +121,6 @@ Outcome Pointer::DragTo(const DisplayObject& object, Point to) {
 
 Outcome Pointer::PressMoveRelease(const DisplayObject& object, Point from, Point to) {
     if (Outcome reach = Reaches(object, from, "press"); !reach) return reach;
-    platform::Ref<DisplayObject> pressed(const_cast<DisplayObject*>(&object));
     stage.PointerMove(from);
     stage.PointerDown(from);
     Ticks(1);
@@ -130,14 +128,14 @@ Outcome Pointer::PressMoveRelease(const DisplayObject& object, Point from, Point
         stage.PointerMove({from.x + (to.x - from.x) * step / dragSteps, from.y + (to.y - from.y) * step / dragSteps});
         Ticks(1);
     }
-    DisplayObject* dragged = stage.Dragged();
-    DisplayObject& under = stage.PointerTargetAt(to);
+    // Named before the release, whose handlers may remove what is named.
+    const std::string what = stage.Dragged() ? Hints::PathOf(*stage.Dragged()) : std::string("the drag");
+    const std::string under = Hints::PathOf(stage.PointerTargetAt(to));
     stage.PointerUp(to);
     Ticks(1);
     if (stage.Dragged()) {
-        std::string what = dragged ? Hints::PathOf(*dragged) : std::string("the drag");
         stage.StopDrag();
-        return Outcome::Problem("the release of " + what + " at " + Describe(to) + " lands on " + Hints::PathOf(under) +
+        return Outcome::Problem("the release of " + what + " at " + Describe(to) + " lands on " + under +
                                 ", so it keeps following the pointer");
     }
     return Outcome::Fine();
@@ -155,6 +153,7 @@ Outcome Solvers::Press(const std::string& buttonName) {
 Outcome Solvers::FillSlots() { return FillSlots(Mistake::None); }
 
 Outcome Solvers::FillSlots(Mistake mistake) {
+    if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> slots = Hints::Find(*screen, "slot");
     if (slots.empty()) return Outcome::Fine();
     std::vector<Hinted> pieces = Hints::Find(*screen, "piece");
@@ -199,6 +198,7 @@ Outcome Solvers::PlaceInArea(Clip& piece, const Clip& area, int index, int count
 Outcome Solvers::SortIntoAreas() { return SortIntoAreas(Mistake::None); }
 
 Outcome Solvers::SortIntoAreas(Mistake mistake) {
+    if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> areas;
     for (Hinted& area : Hints::Find(*screen, "area"))
         if (!area.hint.value("board", false)) areas.push_back(area);
@@ -241,6 +241,7 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
 }
 
 Outcome Solvers::PickUpMarker() {
+    if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> markers = Hints::Find(*screen, "marker");
     if (markers.empty()) return Outcome::Fine();
     return pointer.Click(*markers.front().clip);
@@ -249,6 +250,7 @@ Outcome Solvers::PickUpMarker() {
 Outcome Solvers::ChooseRight() { return ChooseRight(Mistake::None); }
 
 Outcome Solvers::ChooseRight(Mistake mistake) {
+    if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> choices = Hints::Find(*screen, "choice");
     if (choices.empty()) return Outcome::Fine();
     if (Outcome picked = PickUpMarker(); !picked) return picked;
@@ -271,6 +273,7 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
 }
 
 Outcome Solvers::ChooseColour(const std::string& colour) {
+    if (!screen) return Outcome::Problem("the screen is gone");
     for (const Hinted& palette : Hints::Find(*screen, "palette"))
         if (palette.hint.value("colour", "") == colour) return pointer.Click(*palette.clip);
     return Outcome::Problem("no palette button shows the colour " + colour);
@@ -279,6 +282,7 @@ Outcome Solvers::ChooseColour(const std::string& colour) {
 Outcome Solvers::ColourPatches() { return ColourPatches(Mistake::None); }
 
 Outcome Solvers::ColourPatches(Mistake mistake) {
+    if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> patches = Hints::Find(*screen, "patch");
     if (patches.empty()) return Outcome::Fine();
     // A colour at a time, as a child does with a crayon in hand.
@@ -312,6 +316,7 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
 }
 
 Outcome Solvers::OpenTray() {
+    if (!screen) return Outcome::Problem("the screen is gone");
     Clip* panel = screen->ClipByName("panelHost");
     if (!panel) return Outcome::Problem("the screen has no tray panel");
     if (panel->IsShown()) return Outcome::Fine();
@@ -320,6 +325,7 @@ Outcome Solvers::OpenTray() {
 }
 
 Outcome Solvers::Build(int count) {
+    if (!screen) return Outcome::Problem("the screen is gone");
     if (!screen->ClipByName("panelHost")) return SortIntoAreas();
     if (Outcome opened = OpenTray(); !opened) return opened;
     std::vector<Hinted> board;
@@ -376,6 +382,7 @@ Outcome Solvers::Build(int count) {
 
 std::vector<Family> Solvers::Families() const {
     std::vector<Family> families;
+    if (!screen) return families;
     auto has = [&](std::string_view kind) { return !Hints::Find(*screen, kind).empty(); };
     if (has("slot")) families.push_back(Family::Slots);
     bool sorting = false, board = false;

@@ -83,7 +83,7 @@ enum class Family { Slots, Areas, Choices, Colouring, Building };
 
 class Solvers {
 public:
-    Solvers(platform::Stage& stage, platform::Clip& screen) : stage(stage), screen(&screen), pointer(stage) {}
+    Solvers(platform::Stage& stage, platform::Clip& screen) : screen(&screen), pointer(stage) {}
 
     // Slot filling: every shown piece onto a free shown slot that asks for
     // what it shows. A slot that no piece answers is a problem.
@@ -131,7 +131,6 @@ private:
     Outcome OpenTray();
     platform::Point SpotIn(const platform::Clip& area, int index, int count) const;
 
-    platform::Stage& stage;
     platform::Ref<platform::Clip> screen;
     Pointer pointer;
 };

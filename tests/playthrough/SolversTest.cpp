@@ -49,11 +49,10 @@ TEST_F(SolversTest, APieceThatNoAreaCollectsIsNamed) {
 }
 
 TEST_F(SolversTest, APressOnSomethingCoveredIsRefused) {
-    Clip& choice = Add("btn0", 400, 300, {{"kind", "choice"}, {"right", true}});
+    Add("btn0", 400, 300, {{"kind", "choice"}, {"right", true}});
     Add("cloud", 400, 300);  // drawn over the choice
     Outcome outcome = For().ChooseRight();
-    EXPECT_NE(outcome.problem.find("reaches cloud"), std::string::npos) << outcome.problem;
-    (void)choice;
+    EXPECT_NE(outcome.problem.find("reaches root.cloud"), std::string::npos) << outcome.problem;
 }
 
 TEST_F(SolversTest, ColourPatchesNeedsAPaletteButtonShowingTheColour) {
