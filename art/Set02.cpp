@@ -60,12 +60,13 @@ void AskForOne(ContentScreen& screen, Thing thing, Point at, double width, doubl
     });
 }
 
-// A patch coloured by frames: frame 1 the thing in white, frame c + 2 the
-// thing in colours[c]. Every frame stops, so the patch shows what it is told.
+// A patch coloured by frames: frame 1 the thing in white with a small dot
+// of the colour it wants, frame c + 2 the thing in colours[c]. Every frame
+// stops, so the patch shows what it is told.
 Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
                   const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
     MovieDraft& movie = screen.Movie();
-    const std::string id = "Frames_" + Things::Name(thing) + "_" + Draw::Number(size);
+    const std::string id = "Frames_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" + Hint::Hex(wanted).substr(1);
     if (!movie.Has(id)) {
         ClipDraft& patch = movie.Symbol(id);
         const int frames = static_cast<int>(colours.size()) + 1;
@@ -75,6 +76,9 @@ Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, d
             const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
             patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
         }
+        // The middle of the picture's body: a balloon's hangs above its string.
+        const double dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
+        patch.Draw(Draw::Circle(0, dotY, size * 0.1).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
     }
     return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
 }

@@ -215,6 +215,20 @@ void Clip::SetSoundStarter(SoundStarter starter) { Starter() = std::move(starter
 
 void Clip::RunActions(int frame) {
     if (IsInert()) return;
+    // Frame actions that go to frames whose actions go back would recurse
+    // for ever; past this depth the chain is cut with a debug line.
+    static int depth = 0;
+    constexpr int kMostNestedActions = 64;
+    if (depth >= kMostNestedActions) {
+        Debug("clip " + Name() + ": frame actions go to each other in a loop; stopped at frame " +
+              std::to_string(frame));
+        playing = false;
+        return;
+    }
+    struct DepthScope {
+        DepthScope() { ++depth; }
+        ~DepthScope() { --depth; }
+    } depthScope;
     DeletionGuard guard;
     Ref<Clip> self(this);
     if (timeline) {

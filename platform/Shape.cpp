@@ -1,6 +1,7 @@
 #include "platform/Shape.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -198,11 +199,11 @@ private:
     bool Number(double& value) {
         SkipSeparators();
         if (at >= data.size()) return false;
-        const std::string rest(data.substr(at, std::min<std::size_t>(64, data.size() - at)));
-        char* end = nullptr;
-        value = std::strtod(rest.c_str(), &end);
-        if (end == rest.c_str() || !std::isfinite(value)) return false;
-        at += static_cast<std::size_t>(end - rest.c_str());
+        const char* begin = data.data() + at;
+        if (*begin == '+') ++begin;  // from_chars takes no plus sign
+        const auto [end, error] = std::from_chars(begin, data.data() + data.size(), value);
+        if (error != std::errc() || !std::isfinite(value)) return false;
+        at = static_cast<std::size_t>(end - data.data());
         return true;
     }
     bool Flag(bool& value) {
@@ -320,7 +321,8 @@ private:
         double delta = angleOf((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
         if (!sweep && delta > 0) delta -= 2 * kPi;
         if (sweep && delta < 0) delta += 2 * kPi;
-        const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(delta) / (kPi / 2))));
+        if (!std::isfinite(delta) || !std::isfinite(cx) || !std::isfinite(cy)) return Line(p, out);
+        const int pieces = std::clamp(static_cast<int>(std::ceil(std::abs(delta) / (kPi / 2))), 1, 4);
         const double step = delta / pieces, k = 4.0 / 3.0 * std::tan(step / 4);
         auto at = [&](double t) {
             return Point{cx + rx * std::cos(t) * cp - ry * std::sin(t) * sp, cy + rx * std::cos(t) * sp + ry * std::sin(t) * cp};

@@ -210,3 +210,16 @@ TEST(Time, AddedToStageReachesEveryObjectOfTheSubtreeOnce) {
     other.Adopt(added);  // moved within the stage: joins again
     EXPECT_EQ(outerCount, 2);
 }
+
+TEST(Timeline, FrameActionsThatGoToEachOtherAreCutWithADebugLine) {
+    Stage stage;
+    auto timeline = fixture::Frames(3);
+    timeline->scripts[2].push_back({FrameScript::Kind::GotoAndPlay, "", 3});
+    timeline->scripts[3].push_back({FrameScript::Kind::GotoAndPlay, "", 2});
+    Clip& clip = AddTimelineClip(stage.Root(), "pingpong", timeline);
+    DebugCapture debug;
+    clip.GotoAndStop(2);
+    EXPECT_TRUE(debug.Contains("frame actions go to each other in a loop"));
+    EXPECT_FALSE(clip.IsPlaying());
+    for (int i = 0; i < 3; ++i) stage.Tick();  // still alive and ticking
+}

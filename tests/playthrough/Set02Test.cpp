@@ -1,8 +1,8 @@
 // Content set 2 on the generated assets: the shared suites over its eleven
 // screens, and beyond them: Bear tells the story, the one and many buttons
 // show and hide their pictures, the toy box gives nine counters from a pot
-// and big numerals, the crayon must be picked up before marks count, and the
-// sun of game4 (the one choice there is) fails again when it is unmarked.
+// and big numerals, the crayon must be picked up before marks count (and
+// lights up only while held), and game4's sun is marked on frame 1.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,17 +26,8 @@ const std::vector<ScreenCase> set02 = {
     {2, "baobao", "Baobao", "Baobao", true},
 };
 
-// game4 has a single choice, and it is right: the solvers' plain mistake (one
-// wrong choice tapped too) has nothing to tap there, so game4 has its own
-// test below instead of the shared suite.
-std::vector<ScreenCase> CheckedWithAWrongChoice() {
-    std::vector<ScreenCase> checked = Checked(set02);
-    std::erase_if(checked, [](const ScreenCase& c) { return c.activity == "game4"; });
-    return checked;
-}
-
 INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseName);
-INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(CheckedWithAWrongChoice()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(Checked(set02)), CaseName);
 
 // A step of the child's, with what stopped it when it did not go through.
 ::testing::AssertionResult Done(const Outcome& outcome) {
@@ -183,27 +174,18 @@ TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInARowFail) {
     EXPECT_EQ(Check(*screen), "fail");
 }
 
-TEST_F(Set02, Game4TheOneSunMarkedCheersAndUnmarkedAgainFails) {
+TEST_F(Set02, Game4sSunStartsUnmarkedOnFrame2AndASecondTapUnmarksIt) {
     Pinwheel::Base* screen = Open(2, "game4");
     ASSERT_NE(screen, nullptr);
     Clip* sun = screen->ClipByName("btn0");
     ASSERT_NE(sun, nullptr);
-    EXPECT_EQ(sun->CurrentFrame(), 2) << "the sun starts unmarked, on frame 2";
-    EXPECT_EQ(Check(*screen), "fail");
-    WaitForFeedbackToEnd();
-
+    EXPECT_EQ(sun->CurrentFrame(), 2);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.SolveAll()));
     EXPECT_EQ(sun->CurrentFrame(), 1);
     EXPECT_EQ(Check(*screen), "cheer");
     WaitForFeedbackToEnd();
-
-    ASSERT_TRUE(Done(Finger().Click(*sun)));  // a second tap takes the mark away
-    EXPECT_EQ(Check(*screen), "fail");
-    WaitForFeedbackToEnd();
-
-    ASSERT_TRUE(Done(solvers.SolveAll()));
-    ASSERT_TRUE(Done(solvers.Press("btnRestart")));
+    ASSERT_TRUE(Done(Finger().Click(*sun)));
     EXPECT_EQ(sun->CurrentFrame(), 2);
     EXPECT_EQ(Check(*screen), "fail");
 }
