@@ -76,9 +76,10 @@ Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, d
             const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
             patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
         }
-        // The middle of the picture's body: a balloon's hangs above its string.
-        const double dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
-        patch.Draw(Draw::Circle(0, dotY, size * 0.1).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
+        // On the picture's body, clear of a fish's eye and gill; a balloon's
+        // body hangs above its string.
+        const double dotX = thing == Thing::Fish ? size * 0.17 : 0, dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
+        patch.Draw(Draw::Circle(dotX, dotY, size * 0.1).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
     }
     return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
 }
@@ -339,10 +340,10 @@ ContentScreen Game6() {
     return screen;
 }
 
-// Nine balloons, seven fish and eight stars, each group in a box whose tag
-// shows its colour.
+// Nine balloons, seven fish and eight stars, each with the dot of its
+// colour, each group in a box whose tag shows it too.
 ContentScreen Game7() {
-    ContentScreen screen(lesson, "Game7", "Colour each group like the dot at its top.",
+    ContentScreen screen(lesson, "Game7", "Colour each picture like the dot on it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
     screen.PaintBox({100, 362}, 3);
