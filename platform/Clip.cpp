@@ -305,9 +305,9 @@ void Clip::SyncTimelineChildren() {
     if (!timeline) return;
     DeletionGuard guard;
     for (std::size_t i = 0; i < timeline->children.size() && i < timelineChildren.size(); ++i) {
-        const TimelineChildSpec& spec = timeline->children[i];
+        const TimelineChildPlan& plan = timeline->children[i];
         LiveTimelineChild& live = timelineChildren[i];
-        const bool inSpan = currentFrame >= spec.firstFrame && currentFrame <= spec.lastFrame;
+        const bool inSpan = currentFrame >= plan.firstFrame && currentFrame <= plan.lastFrame;
         if (!inSpan) {
             if (live.active) {
                 if (DisplayObject* object = live.object.Get(); object && object->parent == this) RemoveChild(*object);
@@ -317,23 +317,23 @@ void Clip::SyncTimelineChildren() {
         }
         if (!live.active) {
             live.active = true;
-            if (!spec.create) continue;
-            Owner<DisplayObject> made = spec.create();
+            if (!plan.create) continue;
+            Owner<DisplayObject> made = plan.create();
             if (!made) continue;
-            made->SetTimelineDepth(spec.depth);
+            made->SetTimelineDepth(plan.depth);
             live.object = Ref<DisplayObject>(made.get());
             DisplayObject& object = *made;
-            InsertChild(std::move(made), TimelineInsertIndex(spec.depth));
+            InsertChild(std::move(made), TimelineInsertIndex(plan.depth));
             (void)object;
         }
         DisplayObject* object = live.object.Get();
-        if (!object || object->parent != this || object->TouchedByCode() || spec.keys.empty()) continue;
+        if (!object || object->parent != this || object->TouchedByCode() || plan.keys.empty()) continue;
         // The keyframe at or before the current frame, tweened towards the next.
         std::size_t k = 0;
-        while (k + 1 < spec.keys.size() && spec.keys[k + 1].frame <= currentFrame) ++k;
-        TimelineKeyframe key = spec.keys[k];
-        if (key.tween && k + 1 < spec.keys.size() && spec.keys[k + 1].frame > key.frame) {
-            const TimelineKeyframe& next = spec.keys[k + 1];
+        while (k + 1 < plan.keys.size() && plan.keys[k + 1].frame <= currentFrame) ++k;
+        TimelineKeyframe key = plan.keys[k];
+        if (key.tween && k + 1 < plan.keys.size() && plan.keys[k + 1].frame > key.frame) {
+            const TimelineKeyframe& next = plan.keys[k + 1];
             const double t = double(currentFrame - key.frame) / double(next.frame - key.frame);
             key.x = Lerp(key.x, next.x, t);
             key.y = Lerp(key.y, next.y, t);

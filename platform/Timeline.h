@@ -27,7 +27,7 @@ struct TimelineKeyframe {
     bool tween = false;
 };
 
-struct TimelineChildSpec {
+struct TimelineChildPlan {
     int depth = 0;  // stacking among timeline children, bottom first
     int firstFrame = 1;
     int lastFrame = 1;
@@ -47,7 +47,7 @@ struct Timeline {
     int frameCount = 1;
     std::vector<std::pair<std::string, int>> labels;  // in frame order
     std::map<int, std::vector<FrameScript>> scripts;
-    std::vector<TimelineChildSpec> children;
+    std::vector<TimelineChildPlan> children;
 };
 
 }  // namespace platform

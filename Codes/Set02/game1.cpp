@@ -1,5 +1,7 @@
 #include "Codes/Set02/game1.h"
 
+#include "Pinwheel/Games/ClipList.h"
+
 namespace Codes::Set02 {
 
 using Pinwheel::Common;
@@ -11,7 +13,7 @@ game1::game1()
 
 void game1::InitGame() {
     print.Init("btnA", 2, {red, yellow}, {1, 0}, *this);
-    platform::Clip* color = ClipByName("color0");
+    platform::Clip* color = Pinwheel::Games::ClipList::FindOne(*this, "color0", "game1");
     firstRow.Init("btn", 1, 2, 0, 9, 1, *this, color);
     secondRow.Init("btn", 1, 2, 9, 9, 1, *this, color);
 }

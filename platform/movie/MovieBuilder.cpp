@@ -245,7 +245,7 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
                 const int target = uses[nextUse++].target;
                 if (target >= 0) instanceOf = factories[static_cast<std::size_t>(target)];
             }
-            TimelineChildSpec timed;
+            TimelineChildPlan timed;
             timed.depth = depth++;
             timed.firstFrame = child.firstFrame;
             timed.lastFrame = child.lastFrame > 0 ? child.lastFrame : symbol.frames;

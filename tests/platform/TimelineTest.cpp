@@ -102,7 +102,7 @@ TEST(Timeline, NestedClipsHaveTheirOwnPlayheads) {
 TEST(Timeline, ChildrenKeepIdentityAcrossTheirSpanAndWhatCodeGaveThem) {
     Stage stage;
     auto timeline = fixture::Frames(6);
-    TimelineChildSpec star;
+    TimelineChildPlan star;
     star.depth = 0;
     star.firstFrame = 1;
     star.lastFrame = 4;
@@ -112,7 +112,7 @@ TEST(Timeline, ChildrenKeepIdentityAcrossTheirSpanAndWhatCodeGaveThem) {
         return Owner<DisplayObject>(c.release());
     };
     star.keys = {{.frame = 1, .x = 0, .tween = true}, {.frame = 3, .x = 100}};
-    TimelineChildSpec moon = star;
+    TimelineChildPlan moon = star;
     moon.depth = 1;
     moon.keys = {{.frame = 1, .x = 0, .tween = true}, {.frame = 4, .x = 30}};
     moon.create = [] {
