@@ -66,7 +66,8 @@ void AskForOne(ContentScreen& screen, Thing thing, Point at, double width, doubl
 Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
                   const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
     MovieDraft& movie = screen.Movie();
-    const std::string id = "Frames_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" + Hint::Hex(wanted).substr(1);
+    const std::string id =
+        "Frames_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" + Hint::Hex(wanted).substr(1);
     if (!movie.Has(id)) {
         ClipDraft& patch = movie.Symbol(id);
         const int frames = static_cast<int>(colours.size()) + 1;
@@ -122,7 +123,12 @@ ContentScreen Qingjing() {
     bee.Draw(Draw::Line(5, -10, 5, 10).Stroke(4, Colours::ink));
     ClipDraft& story = movie.Symbol("BeeFlight");
     story.Frames(96).StopAtEnd();
-    story.Put(bee).At(120, 200).Tween(24).At(420, 150).Tween(48).At(800, 230).Tween(72).At(1000, 300).Tween(96).At(630, 528);
+    story.Put(bee)
+        .At(120, 200)
+        .Tween(24).At(420, 150)
+        .Tween(48).At(800, 230)
+        .Tween(72).At(1000, 300)
+        .Tween(96).At(630, 528);
     root.Put(story);
 
     ClipDraft& teller = movie.Symbol("StoryBear");
@@ -165,7 +171,12 @@ ContentScreen TanMi1() {
     ClipDraft& balloon = ContentSymbols::Picture(movie, Thing::Balloon, Colours::red, 180);
     ClipDraft& bounce = movie.Symbol("OneBalloon");
     bounce.Frames(36).Stop(1).StopAtEnd();
-    bounce.Put(balloon).At(0, 0).Hold(2).Tween(12).At(0, -70).Rotate(-8).Tween(22).At(0, -30).Rotate(6).Tween(36).At(0, 0).Rotate(0);
+    bounce.Put(balloon)
+        .At(0, 0)
+        .Hold(2)
+        .Tween(12).At(0, -70).Rotate(-8)
+        .Tween(22).At(0, -30).Rotate(6)
+        .Tween(36).At(0, 0).Rotate(0);
     root.Put(bounce, "mc0").At(520, 290);
 
     ClipDraft& one = movie.Symbol("NumeralOne");
@@ -265,7 +276,8 @@ ContentScreen Game2() {
     for (int k = 0; k < 6; ++k) {
         const double x = 300 + k * 160;
         root.Draw(Draw::Box(x, 345, 148, 64, 12).Fill(Colours::cardHues[k]).Stroke(4, Colours::ink));
-        for (double side : {-44.0, 44.0}) root.Draw(Draw::Circle(x + side, 388, 18).Fill(Colours::ink).Stroke(4, Colours::sand));
+        for (double side : {-44.0, 44.0})
+            root.Draw(Draw::Circle(x + side, 388, 18).Fill(Colours::ink).Stroke(4, Colours::sand));
         root.Draw(Draw::Line(x - 86, 360, x - 74, 360).Stroke(6, Colours::ink));
         screen.Slot(Name("area", k), things[k], {x, 280}, 124);
     }
