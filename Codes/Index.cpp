@@ -49,7 +49,7 @@ void Index::Start() {
     std::string content = lesDir;
     content.erase(content.find("lession"), std::string("lession").size());
     common.contentDir = content;
-    if (platform::Clip* menu = Need(*this, "mcMenu")) menu->GotoAndStop(crtVolume);
+    if (platform::Clip* menu = Need(*this, "mcMenu")) menu->StopAt(crtVolume);
     SetUpControls();
 
     const platform::Ref<Index> self(this);
@@ -140,7 +140,7 @@ void Index::OnPageClick(const platform::DisplayObject& btn) {
         return;
     }
     crtPage = *page;
-    if (platform::Clip* menu = ClipByName("mcMenu")) menu->GotoAndStop(crtPage * 3 * 10 + 3);
+    if (platform::Clip* menu = ClipByName("mcMenu")) menu->StopAt(crtPage * 3 * 10 + 3);
     common.mainDir = lesDir + "1/";
     common.PlayDJ();
     ResetPictureClips();

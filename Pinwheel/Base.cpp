@@ -101,10 +101,10 @@ void Base::ShowCheer(bool cheer) { common.ShowCheer(cheer, *this, ChildByName("b
 void Base::OnIntroClick(platform::Clip& btn) {
     if (btn.CurrentFrame() == 1) {
         PlayIntro(true, crtLes);
-        btn.GotoAndStop(2);
+        btn.StopAt(2);
     } else {
         PlayIntro(false, crtLes);
-        btn.GotoAndStop(1);
+        btn.StopAt(1);
     }
 }
 
@@ -115,7 +115,7 @@ void Base::AddBtnEvent(platform::Clip* btn, std::function<void()> fun, const std
     platform::Listener onClick;
     const std::string& name = btn->Name();
     if (name == "btnIntro") {
-        btn->GotoAndStop(1);  // the intro button rests on frame 1 until clicked
+        btn->StopAt(1);  // the intro button rests on frame 1 until clicked
         onClick = [self, button](platform::Event&) {
             if (self && button) self->OnIntroClick(*button);
         };

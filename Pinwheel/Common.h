@@ -138,7 +138,7 @@ public:
     template <class List>
     static void SetMcsFrame(const List& list, int n) {
         for (const auto& element : list)
-            if (platform::Clip* clip = detail::AsClip(element)) clip->GotoAndStop(n);
+            if (platform::Clip* clip = detail::AsClip(element)) clip->StopAt(n);
     }
     // Each clip goes back to its attached value "pos" (a platform::Point).
     template <class List>

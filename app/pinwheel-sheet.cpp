@@ -30,7 +30,7 @@
 
 // The solvers live with the play-through tests; the tool builds them in
 // (no library holds them yet).
-#include "tests/playthrough/Solvers.cpp"
+#include "tests/solvers/Solvers.h"
 
 namespace {
 

@@ -52,15 +52,15 @@ ClipDraft& ClipDraft::Sound(int frame, std::string path) {
     return *this;
 }
 
-ClipDraft& ClipDraft::GotoAndPlay(int frame, int target) {
+ClipDraft& ClipDraft::PlayFrom(int frame, int target) {
     Reach(std::max(frame, target));
-    symbol.actions.push_back({frame, Action::Kind::GotoAndPlay, "", target});
+    symbol.actions.push_back({frame, Action::Kind::PlayFrom, "", target});
     return *this;
 }
 
-ClipDraft& ClipDraft::GotoAndStop(int frame, int target) {
+ClipDraft& ClipDraft::StopAt(int frame, int target) {
     Reach(std::max(frame, target));
-    symbol.actions.push_back({frame, Action::Kind::GotoAndStop, "", target});
+    symbol.actions.push_back({frame, Action::Kind::StopAt, "", target});
     return *this;
 }
 

@@ -32,8 +32,8 @@ public:
     ClipDraft& Play(int frame);
     // path is relative to the folder of the movie the clip ends up in.
     ClipDraft& Sound(int frame, std::string path);
-    ClipDraft& GotoAndPlay(int frame, int target);
-    ClipDraft& GotoAndStop(int frame, int target);
+    ClipDraft& PlayFrom(int frame, int target);
+    ClipDraft& StopAt(int frame, int target);
 
     // Free data attached to every instance of the clip.
     ClipDraft& Data(const std::string& key, nlohmann::json value);

@@ -38,8 +38,8 @@ void SetVisible(Clip& parent, const char* name, bool visible) {
     if (auto* child = parent.ChildByName(name)) child->SetVisible(visible);
 }
 
-void GotoAndStop(Clip& parent, const char* name, int frame) {
-    if (Clip* child = parent.ClipByName(name)) child->GotoAndStop(frame);
+void StopAt(Clip& parent, const char* name, int frame) {
+    if (Clip* child = parent.ClipByName(name)) child->StopAt(frame);
 }
 
 // Every style of the kit on one page, to judge them side by side.
@@ -114,7 +114,7 @@ struct Shot {
 bool IndexPage(platform::Stage& stage, Clip& root, int frame) {
     Clip* index = LoadInto(stage, root, AssetPaths::Index());
     if (!index) return false;
-    GotoAndStop(*index, "mcMenu", frame);
+    StopAt(*index, "mcMenu", frame);
     SetVisible(*index, "mcIntro", false);
     SetVisible(*index, "mcLogo", false);
     return true;
@@ -123,7 +123,7 @@ bool IndexPage(platform::Stage& stage, Clip& root, int frame) {
 bool LessonMenuShot(platform::Stage& stage, Clip& root, int lesson) {
     Clip* index = LoadInto(stage, root, AssetPaths::Index());
     if (!index) return false;
-    GotoAndStop(*index, "mcMenu", 3);
+    StopAt(*index, "mcMenu", 3);
     SetVisible(*index, "mcIntro", false);
     Clip* container = index->ClipByName("lesContainer");
     return container && LoadInto(stage, *container, AssetPaths::LessonMovie(lesson, "caidan"));
@@ -157,7 +157,7 @@ bool Shots::Take(const std::string& appFolder, const std::string& pngFolder) {
     const std::vector<Shot> shots = {
         {"index-intro.png", [](auto& stage, Clip& root) {
              Clip* index = LoadInto(stage, root, AssetPaths::Index());
-             if (index) GotoAndStop(*index, "mcMenu", 3), SetVisible(*index, "mcLogo", false);
+             if (index) StopAt(*index, "mcMenu", 3), SetVisible(*index, "mcLogo", false);
              return index != nullptr;
          }},
         {"index-page1.png", [](auto& stage, Clip& root) { return IndexPage(stage, root, 3); }},
@@ -167,7 +167,7 @@ bool Shots::Take(const std::string& appFolder, const std::string& pngFolder) {
         {"styles.png", [sheet](auto& stage, Clip& root) { return LoadInto(stage, root, sheet) != nullptr; }},
         {"buttons.png", [buttons](auto& stage, Clip& root) {
              Clip* sheet = LoadInto(stage, root, buttons);
-             if (sheet) GotoAndStop(*sheet, "introPlaying", 2);
+             if (sheet) StopAt(*sheet, "introPlaying", 2);
              return sheet != nullptr;
          }},
     };

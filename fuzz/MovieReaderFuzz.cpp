@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!root) return 0;
     Clip& clip = stage.Root().Add(root.Take());
     for (int i = 0; i < 4; ++i) stage.Tick();
-    clip.GotoAndPlay(clip.TotalFrames());
+    clip.PlayFrom(clip.TotalFrames());
     stage.Tick();
     scope->unloaded = true;
     stage.GetAudio().StopUnloaded();

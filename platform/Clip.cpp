@@ -164,32 +164,32 @@ int Clip::FrameOfLabel(std::string_view label) const {
     return 0;
 }
 
-void Clip::GotoAndStop(int frame) {
+void Clip::StopAt(int frame) {
     playing = false;
     ShowFrame(frame);
 }
 
-void Clip::GotoAndStop(std::string_view label) {
+void Clip::StopAt(std::string_view label) {
     const int frame = FrameOfLabel(label);
     if (frame == 0) {
         Debug("clip " + Name() + ": no frame label \"" + std::string(label) + "\"");
         return;
     }
-    GotoAndStop(frame);
+    StopAt(frame);
 }
 
-void Clip::GotoAndPlay(int frame) {
+void Clip::PlayFrom(int frame) {
     playing = true;
     ShowFrame(frame);
 }
 
-void Clip::GotoAndPlay(std::string_view label) {
+void Clip::PlayFrom(std::string_view label) {
     const int frame = FrameOfLabel(label);
     if (frame == 0) {
         Debug("clip " + Name() + ": no frame label \"" + std::string(label) + "\"");
         return;
     }
-    GotoAndPlay(frame);
+    PlayFrom(frame);
 }
 
 void Clip::ShowFrame(int frame) {
@@ -242,8 +242,8 @@ void Clip::RunActions(int frame) {
                     case FrameScript::Kind::PlaySound:
                         if (Starter()) Starter()(*this, script.sound);
                         break;
-                    case FrameScript::Kind::GotoAndPlay: GotoAndPlay(script.frame); return;
-                    case FrameScript::Kind::GotoAndStop: GotoAndStop(script.frame); return;
+                    case FrameScript::Kind::PlayFrom: PlayFrom(script.frame); return;
+                    case FrameScript::Kind::StopAt: StopAt(script.frame); return;
                 }
             }
         }

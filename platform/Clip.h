@@ -73,12 +73,12 @@ public:
     void Stop() { playing = false; }
     // Frames outside 1..TotalFrames are clamped; an unknown label writes a
     // debug line and changes nothing.
-    void GotoAndStop(int frame);
-    void GotoAndStop(std::string_view label);
-    void GotoAndPlay(int frame);
-    void GotoAndPlay(std::string_view label);
-    void NextFrame() { GotoAndStop(currentFrame + 1); }
-    void PrevFrame() { GotoAndStop(currentFrame - 1); }
+    void StopAt(int frame);
+    void StopAt(std::string_view label);
+    void PlayFrom(int frame);
+    void PlayFrom(std::string_view label);
+    void NextFrame() { StopAt(currentFrame + 1); }
+    void PrevFrame() { StopAt(currentFrame - 1); }
 
     // Runs each time the clip reaches the frame, by playing or by a goto, after
     // the frame's declared actions. Adding one for the frame the clip shows now

@@ -37,10 +37,10 @@ struct TimelineChildPlan {
 };
 
 struct FrameScript {
-    enum class Kind { Stop, Play, PlaySound, GotoAndPlay, GotoAndStop };
+    enum class Kind { Stop, Play, PlaySound, PlayFrom, StopAt };
     Kind kind = Kind::Stop;
     std::string sound;  // PlaySound: the path, already resolved against the application folder
-    int frame = 0;      // GotoAndPlay, GotoAndStop
+    int frame = 0;      // PlayFrom, StopAt
 };
 
 struct Timeline {

@@ -15,7 +15,7 @@ void baobao::InitGame() {
     radio.Init(18, "btn", 1, 2, {1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 2, 1, 2, 1, 1, 1, 1, 2},
                {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}, {12, 13, 14}, {15, 16, 17}}, *this, color.Get());
     if (!color) return;
-    color->GotoAndStop(1);
+    color->StopAt(1);
     platform::Ref<baobao> self(this);
     color->AddListener(platform::EventType::Press, [self](platform::Event&) {
         if (self) self->ShowMarkerHeld(true);

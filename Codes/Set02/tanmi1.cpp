@@ -31,7 +31,7 @@ void tanmi1::InitGame() {
 }
 
 void tanmi1::ShowOne() {
-    if (mc0) mc0->GotoAndPlay(2);
+    if (mc0) mc0->PlayFrom(2);
     if (numMc) numMc->SetVisible(true);
     if (mc1) mc1->SetVisible(false);
     common.PlayGameSd(true, Common::lbTanMi1, 1);

@@ -68,7 +68,7 @@ void ClipList::ShowFrame(platform::Clip* clip, int frame) {
     if (frame < 1 || frame > clip->TotalFrames())
         platform::Debug(Where(*clip) + ": clip \"" + clip->Name() + "\" has no frame " + std::to_string(frame) +
                         " (it has " + std::to_string(clip->TotalFrames()) + "); it shows the nearest one");
-    clip->GotoAndStop(frame);
+    clip->StopAt(frame);
 }
 
 std::string ClipList::Where(const platform::DisplayObject& object) {

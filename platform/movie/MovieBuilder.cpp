@@ -110,8 +110,8 @@ FrameScript::Kind ScriptKind(Action::Kind kind) {
     switch (kind) {
         case Action::Kind::Play: return FrameScript::Kind::Play;
         case Action::Kind::PlaySound: return FrameScript::Kind::PlaySound;
-        case Action::Kind::GotoAndPlay: return FrameScript::Kind::GotoAndPlay;
-        case Action::Kind::GotoAndStop: return FrameScript::Kind::GotoAndStop;
+        case Action::Kind::PlayFrom: return FrameScript::Kind::PlayFrom;
+        case Action::Kind::StopAt: return FrameScript::Kind::StopAt;
         case Action::Kind::Stop: break;
     }
     return FrameScript::Kind::Stop;

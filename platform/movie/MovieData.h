@@ -84,11 +84,11 @@ struct Label {
 };
 
 struct Action {
-    enum class Kind { Stop, Play, PlaySound, GotoAndPlay, GotoAndStop };
+    enum class Kind { Stop, Play, PlaySound, PlayFrom, StopAt };
     int frame = 1;
     Kind kind = Kind::Stop;
     std::string sound;  // PlaySound: MP3 path relative to the movie's folder
-    int target = 0;     // GotoAndPlay, GotoAndStop
+    int target = 0;     // PlayFrom, StopAt
     friend bool operator==(const Action&, const Action&) = default;
 };
 

@@ -302,13 +302,13 @@ Action ReadAction(const JsonPlace& place, const std::vector<Label>& labels) {
         action.kind = Action::Kind::Play;
     else if (kind == "sound")
         action.kind = Action::Kind::PlaySound;
-    else if (kind == "gotoAndPlay")
-        action.kind = Action::Kind::GotoAndPlay;
-    else if (kind == "gotoAndStop")
-        action.kind = Action::Kind::GotoAndStop;
+    else if (kind == "playFrom")
+        action.kind = Action::Kind::PlayFrom;
+    else if (kind == "stopAt")
+        action.kind = Action::Kind::StopAt;
     else
-        what.Fail("an action does \"stop\", \"play\", \"sound\", \"gotoAndPlay\" or \"gotoAndStop\"");
-    const bool isGoto = action.kind == Action::Kind::GotoAndPlay || action.kind == Action::Kind::GotoAndStop;
+        what.Fail("an action does \"stop\", \"play\", \"sound\", \"playFrom\" or \"stopAt\"");
+    const bool isGoto = action.kind == Action::Kind::PlayFrom || action.kind == Action::Kind::StopAt;
     if (action.kind == Action::Kind::PlaySound)
         action.sound = place.Member("sound").AsString(L::pathBytes);
     else if (place.Has("sound"))

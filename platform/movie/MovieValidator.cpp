@@ -136,7 +136,7 @@ Found CheckGotoChains(const Symbol& symbol, const std::string& place) {
     std::map<int, std::pair<int, std::size_t>> jumpAt;  // frame -> (target, action index)
     for (std::size_t i = 0; i < symbol.actions.size(); ++i) {
         const Action& action = symbol.actions[i];
-        if (action.kind == Action::Kind::GotoAndPlay || action.kind == Action::Kind::GotoAndStop)
+        if (action.kind == Action::Kind::PlayFrom || action.kind == Action::Kind::StopAt)
             jumpAt.emplace(action.frame, std::make_pair(action.target, i));
     }
     for (const auto& [start, jump] : jumpAt) {
@@ -178,7 +178,7 @@ Found CheckTimeline(const Symbol& symbol, const std::string& place) {
         const Action& action = symbol.actions[i];
         const std::string at = place + "/actions/" + std::to_string(i);
         if (outside(action.frame)) return Problem{at, "frame " + std::to_string(action.frame) + range};
-        const bool isGoto = action.kind == Action::Kind::GotoAndPlay || action.kind == Action::Kind::GotoAndStop;
+        const bool isGoto = action.kind == Action::Kind::PlayFrom || action.kind == Action::Kind::StopAt;
         if (isGoto && outside(action.target)) return Problem{at, "target frame " + std::to_string(action.target) + range};
         if (action.kind == Action::Kind::PlaySound && action.sound.empty()) return Problem{at, "the sound has no file"};
     }

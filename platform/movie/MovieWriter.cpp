@@ -158,8 +158,8 @@ const char* ActionText(Action::Kind kind) {
     switch (kind) {
         case Action::Kind::Play: return "play";
         case Action::Kind::PlaySound: return "sound";
-        case Action::Kind::GotoAndPlay: return "gotoAndPlay";
-        case Action::Kind::GotoAndStop: return "gotoAndStop";
+        case Action::Kind::PlayFrom: return "playFrom";
+        case Action::Kind::StopAt: return "stopAt";
         case Action::Kind::Stop: break;
     }
     return "stop";
@@ -180,7 +180,7 @@ Json SymbolHead(const Symbol& symbol) {
         for (const Action& action : symbol.actions) {
             Json entry{{"frame", action.frame}, {"do", ActionText(action.kind)}};
             if (action.kind == Action::Kind::PlaySound) entry["sound"] = action.sound;
-            if (action.kind == Action::Kind::GotoAndPlay || action.kind == Action::Kind::GotoAndStop)
+            if (action.kind == Action::Kind::PlayFrom || action.kind == Action::Kind::StopAt)
                 entry["target"] = action.target;
             actions.push_back(std::move(entry));
         }

@@ -63,7 +63,7 @@ TEST_F(PointerTargets, EveryLessonCardIsItsButtonOnBothPagesOnceTheIntroIsClosed
     EXPECT_EQ(TargetAt(640, 360), "mcIntro");  // the intro panel covers everything at first
     index->ChildByName("mcIntro")->SetVisible(false);
     for (int frame : {3, 33}) {
-        index->ClipByName("mcMenu")->GotoAndStop(frame);
+        index->ClipByName("mcMenu")->StopAt(frame);
         for (int i = 0; i < 12; ++i) {
             platform::Point centre = art::IndexMovie::CardCentre(i);
             std::string name = "btn" + std::to_string(i);

@@ -18,7 +18,7 @@ namespace {
 class Lamp : public Clip {
 public:
     Lamp() {
-        AddListener(EventType::Click, [this](Event&) { GotoAndStop(2); });
+        AddListener(EventType::Click, [this](Event&) { StopAt(2); });
     }
 };
 

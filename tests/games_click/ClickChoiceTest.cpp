@@ -127,7 +127,7 @@ TEST_F(SwitchTest, AButtonOnAThirdFrameGoesToTheDefaultFrame) {
     Click_SwitchV2 toggles;
     toggles.Init(1, 2, {1}, 1, *screen, &color);
     Click(color);
-    btns[0]->GotoAndStop(3);
+    btns[0]->StopAt(3);
     Click(*btns[0]);
     EXPECT_EQ(btns[0]->CurrentFrame(), 1);
 }

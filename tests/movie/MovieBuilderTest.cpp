@@ -64,7 +64,7 @@ TEST(MovieBuilder, TimelineChildKeepsItsIdentityAcrossItsSpanAndIsMadeAnewOnRetu
         }
     }
     EXPECT_FALSE(entered);  // it went with its span
-    root.GotoAndStop(4);
+    root.StopAt(4);
     EXPECT_NE(root.ChildByName("btn0"), nullptr);
 }
 
@@ -77,7 +77,7 @@ TEST(MovieBuilder, TweensInterpolateTransformAndAlphaBetweenKeyframes) {
     };
     for (const Expect& e : {Expect{3, 0, 0, 1, 0, 0}, Expect{4, 100, 10, 4.0 / 3, 30, 1.0 / 3},
                             Expect{5, 200, 20, 5.0 / 3, 60, 2.0 / 3}, Expect{6, 300, 30, 2, 90, 1}}) {
-        root.GotoAndStop(e.frame);
+        root.StopAt(e.frame);
         DisplayObject* piece = root.ChildByName("btn0");
         ASSERT_NE(piece, nullptr);
         EXPECT_NEAR(piece->X(), e.x, 1e-9) << e.frame;
@@ -93,7 +93,7 @@ TEST(MovieBuilder, LabelsAndStopActionsDriveTheBuiltClips) {
     Clip& root = stage.Root().Add(BuildOrFail(SpanMovie()));
     EXPECT_EQ(root.FrameOfLabel("start"), 1);
     EXPECT_EQ(root.FrameOfLabel("end"), 10);
-    root.GotoAndStop(9);
+    root.StopAt(9);
     EXPECT_EQ(root.CurrentLabel(), "start");
     Clip* piece = root.ClipByName("mc0");
     ASSERT_NE(piece, nullptr);
@@ -105,7 +105,7 @@ TEST(MovieBuilder, LabelsAndStopActionsDriveTheBuiltClips) {
 TEST(MovieBuilder, InstancesShareTheirSymbolsTimelineAndMakeFreshCopies) {
     Stage stage;
     Clip& root = stage.Root().Add(BuildOrFail(SpanMovie()));
-    root.GotoAndStop(3);
+    root.StopAt(3);
     Clip* a = root.ClipByName("btn0");
     Clip* b = root.ClipByName("mc0");
     ASSERT_TRUE(a && b);

@@ -49,8 +49,8 @@ Movie EveryFeature() {
     screen.labels = {{"start", 1}, {"end", 48}};
     screen.actions = {{1, Action::Kind::PlaySound, "Sounds/Game1_Sd1.mp3", 0},
                       {10, Action::Kind::Play, "", 0},
-                      {20, Action::Kind::GotoAndPlay, "", 5},
-                      {30, Action::Kind::GotoAndStop, "", 48},
+                      {20, Action::Kind::PlayFrom, "", 5},
+                      {30, Action::Kind::StopAt, "", 48},
                       {48, Action::Kind::Stop, "", 0}};
     Child ellipse = ShapeChild("", {10, 10, 80, 40});
     std::get<ShapeItem>(ellipse.content).kind = ShapeItem::Kind::Ellipse;
@@ -121,7 +121,7 @@ TEST(MovieFile, HandWrittenShortFormsMeanTheirLongForms) {
       "symbols": [
         {"id": "main", "frames": 10,
          "labels": [{"name": "again", "frame": 4}],
-         "actions": [{"frame": 10, "do": "gotoAndPlay", "target": "again"}],
+         "actions": [{"frame": 10, "do": "playFrom", "target": "again"}],
          "layers": [{"children": [
            {"name": "txt", "text": "Hello", "x": 5, "y": 6},
            {"image": "pic.png"},

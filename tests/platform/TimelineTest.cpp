@@ -33,7 +33,7 @@ TEST(Timeline, PlaysOneFramePerTickLoopsAndStopsOnDeclaredActions) {
     for (int i = 0; i < 100; ++i) stage.Tick();
     EXPECT_EQ(stopping.CurrentFrame(), 50);
     EXPECT_FALSE(stopping.IsPlaying());
-    stopping.GotoAndPlay("again");
+    stopping.PlayFrom("again");
     EXPECT_EQ(stopping.CurrentFrame(), 20);
     for (int i = 0; i < 29; ++i) stage.Tick();
     EXPECT_EQ(stopping.CurrentFrame(), 49);
@@ -48,17 +48,17 @@ TEST(Timeline, FrameActionsRunOnEveryArrivalByPlayOrGoto) {
     Clip& clip = AddTimelineClip(stage.Root(), "clip", fixture::Frames(4));
     int runs = 0;
     clip.AddFrameAction(3, [&] { ++runs; });
-    clip.GotoAndStop(3);
+    clip.StopAt(3);
     EXPECT_EQ(runs, 1);  // at once, inside the goto
-    clip.GotoAndStop(3);
+    clip.StopAt(3);
     EXPECT_EQ(runs, 1);  // already there: nothing new reached
-    clip.GotoAndPlay(1);
+    clip.PlayFrom(1);
     for (int i = 0; i < 6; ++i) stage.Tick();  // 2 3 4 1 2 3
     EXPECT_EQ(runs, 3);
     DebugCapture debug;
-    clip.GotoAndStop("nowhere");
+    clip.StopAt("nowhere");
     EXPECT_TRUE(debug.Contains("no frame label \"nowhere\""));
-    clip.GotoAndStop(99);
+    clip.StopAt(99);
     EXPECT_EQ(clip.CurrentFrame(), 4);  // clamped
 }
 
@@ -214,11 +214,11 @@ TEST(Time, AddedToStageReachesEveryObjectOfTheSubtreeOnce) {
 TEST(Timeline, FrameActionsThatGoToEachOtherAreCutWithADebugLine) {
     Stage stage;
     auto timeline = fixture::Frames(3);
-    timeline->scripts[2].push_back({FrameScript::Kind::GotoAndPlay, "", 3});
-    timeline->scripts[3].push_back({FrameScript::Kind::GotoAndPlay, "", 2});
+    timeline->scripts[2].push_back({FrameScript::Kind::PlayFrom, "", 3});
+    timeline->scripts[3].push_back({FrameScript::Kind::PlayFrom, "", 2});
     Clip& clip = AddTimelineClip(stage.Root(), "pingpong", timeline);
     DebugCapture debug;
-    clip.GotoAndStop(2);
+    clip.StopAt(2);
     EXPECT_TRUE(debug.Contains("frame actions go to each other in a loop"));
     EXPECT_FALSE(clip.IsPlaying());
     for (int i = 0; i < 3; ++i) stage.Tick();  // still alive and ticking

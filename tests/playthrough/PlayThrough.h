@@ -17,7 +17,7 @@
 #include "platform/Audio.h"
 #include "platform/Debug.h"
 #include "platform/Stage.h"
-#include "playthrough/Solvers.h"
+#include "tests/solvers/Solvers.h"
 
 namespace playthrough {
 

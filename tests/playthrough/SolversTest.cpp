@@ -5,7 +5,7 @@
 
 #include "platform/Shape.h"
 #include "platform/Stage.h"
-#include "playthrough/Solvers.h"
+#include "tests/solvers/Solvers.h"
 
 namespace playthrough {
 namespace {

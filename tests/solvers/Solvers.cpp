@@ -1,4 +1,4 @@
-#include "Solvers.h"  // beside this file: the sheet tool builds it too
+#include "tests/solvers/Solvers.h"
 
 #include <algorithm>
 #include <cmath>
