@@ -10,7 +10,7 @@
 set -eu
 seconds=${1:-60}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD:-$source_dir/../build-fuzz}
+build=${BUILD:-$source_dir/build-fuzz}
 jobs=${JOBS:-1}
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 
