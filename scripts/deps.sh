@@ -29,5 +29,9 @@ pinwheel_install_deps() {
 
 pinwheel_build() {
   local dir=${PINWHEEL_BUILD_DIR:-build}
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null && ninja -C "$dir"
+  # At most 8 compilers at once: each can take a gigabyte of memory.
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  [ "$jobs" -gt 8 ] && jobs=8
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null && ninja -C "$dir" -j "$jobs"
 }
