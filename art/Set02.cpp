@@ -77,10 +77,13 @@ Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, d
             const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
             patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
         }
-        // On the picture's body, clear of a fish's eye and gill; a balloon's
-        // body hangs above its string.
-        const double dotX = thing == Thing::Fish ? size * 0.17 : 0, dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
-        patch.Draw(Draw::Circle(dotX, dotY, size * 0.1).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
+        // On the picture's body: a fish's dot sits a little smaller inside
+        // the curve of its gill, clear of the eye (further right it would
+        // cross the gill line); a balloon's body hangs above its string.
+        const bool fish = thing == Thing::Fish;
+        const double dotX = fish ? -size * 0.04 : 0, dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
+        const double dotRadius = size * (fish ? 0.08 : 0.1);
+        patch.Draw(Draw::Circle(dotX, dotY, dotRadius).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
     }
     return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
 }

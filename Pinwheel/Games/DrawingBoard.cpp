@@ -53,7 +53,7 @@ void DrawingBoard::BuildDrawingGroup(platform::Clip& screen, int boardIndex) {
     auto group = platform::Make<platform::Clip>();
     group->SetName("drawingGroup");
     if (platform::Clip* board = mcBoard.Get()) group->AdoptAt(*board, 0);  // keeps its x and y, now in the group
-    strokeLayer = &group->Add(platform::Make<DrawingStrokes>(StageArea(screen)));
+    strokeLayer = &group->Add(platform::Make<platform::StrokeLayer>(StageArea(screen)));
     group->SetPosition({0, 0});
     drawGroup = &screen.Add(std::move(group));
 
@@ -136,7 +136,7 @@ void DrawingBoard::Restart() {
 }
 
 void DrawingBoard::ClearBoard() {
-    if (DrawingStrokes* strokes = strokeLayer.Get()) strokes->Clear();
+    if (platform::StrokeLayer* strokes = strokeLayer.Get()) strokes->Clear();
 }
 
 void DrawingBoard::MouseVisible(bool show) {
@@ -176,7 +176,7 @@ void DrawingBoard::ChooseBrush() {
 
 void DrawingBoard::OnDrawing() {
     const platform::Clip* board = mcBoard.Get();
-    DrawingStrokes* strokes = strokeLayer.Get();
+    platform::StrokeLayer* strokes = strokeLayer.Get();
     platform::Clip* group = drawGroup.Get();
     if (!board || !strokes || !group || !board->HitTestShape(pointer)) return;
     strokes->MoveTo(pointer.x, pointer.y);
@@ -188,7 +188,7 @@ void DrawingBoard::OnDrawing() {
 // Draws to the point the last frame tick read, not to the notice's point:
 // several moves within one frame draw to the same point.
 void DrawingBoard::OnPenMove() {
-    DrawingStrokes* strokes = strokeLayer.Get();
+    platform::StrokeLayer* strokes = strokeLayer.Get();
     if (!strokes) return;
     strokes->SetLineStyle(crtSize, crtColor, 1);
     strokes->LineTo(pointer.x, pointer.y);

@@ -6,8 +6,8 @@
 // bubbling "ShowMouse" or "HideMouse" for a host that hides the system
 // pointer over the board. A screen:
 //   board.InitDrawWithTools(*this, 3);
-// All strokes go to one stroke layer that keeps its pixels, so the cost of a
-// frame does not grow with the strokes drawn.
+// All strokes go to one stroke layer that keeps its pixels and repaints only
+// each new segment, so the cost of a frame does not grow with the strokes drawn.
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@
 
 #include "Pinwheel/Games/ClipList.h"
 #include "Pinwheel/Games/HandlerLife.h"
-#include "Pinwheel/Games/DrawingStrokes.h"
+#include "platform/StrokeLayer.h"
 
 namespace Pinwheel::Games {
 
@@ -42,7 +42,7 @@ public:
 
     // What InitDrawWithTools made: the drawing group and its stroke layer.
     platform::Clip* DrawingGroup() const { return drawGroup.Get(); }
-    DrawingStrokes* Strokes() const { return strokeLayer.Get(); }
+    platform::StrokeLayer* Strokes() const { return strokeLayer.Get(); }
 
 private:
     void BuildDrawingGroup(platform::Clip& screen, int boardIndex);
@@ -63,7 +63,7 @@ private:
     platform::Ref<platform::Clip> region;
     platform::Ref<platform::Clip> mcPen;
     platform::Ref<platform::Clip> drawGroup;
-    platform::Ref<DrawingStrokes> strokeLayer;
+    platform::Ref<platform::StrokeLayer> strokeLayer;
     ClipList::Clips btnThickArray;
     ClipList::Clips btnColorArray;
     int selectedThick = 0;

@@ -115,9 +115,42 @@ TEST_F(DrawingBoardTest, AStrokeInTheChosenColourAndThicknessShowsInThePicture) 
     EXPECT_EQ(picture.Rgb({300, 310}), kBoardColor);
     EXPECT_EQ(picture.Rgb({300, 294}), 0x0066FFu);
     EXPECT_EQ(picture.Rgb({300, 290}), kBoardColor);
-    // The stroke layer is tiled every 160: no seam where the line crosses x = 320.
+    // One stroke layer under the whole line: no seam anywhere along it.
     EXPECT_EQ(picture.Rgb({319, 300}), 0x0066FFu);
     EXPECT_EQ(picture.Rgb({320, 300}), 0x0066FFu);
+}
+
+// The stroke layer repaints only each new segment's place; drawn frame by
+// frame, the picture must end up as a full repaint of the same screen.
+TEST_F(DrawingBoardTest, APictureRepaintedFrameByFrameWhileDrawingEqualsAFullRepaint) {
+    drawing.InitDrawWithTools(*screen);
+    const int width = static_cast<int>(stage->Width()), height = static_cast<int>(stage->Height());
+    cairo_surface_t* frames = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    platform::Renderer renderer;
+    renderer.Render(*stage, frames);
+    Click(*colorButtons[2]);
+    Press({150, 150});
+    for (int i = 1; i <= 40; ++i) {
+        DrawTo({150 + 12.0 * i, 150 + (i % 2 == 0 ? 0 : 60) + 5.0 * i});
+        renderer.Render(*stage, frames);
+    }
+    stage->PointerUp({630, 350});
+    MoveAndTick({750, 650});  // the pen leaves and hides
+    renderer.Render(*stage, frames);
+    cairo_surface_flush(frames);
+
+    const Picture full(*stage);
+    const unsigned char* data = cairo_image_surface_get_data(frames);
+    const int stride = cairo_image_surface_get_stride(frames);
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+            if (pixel != full.At({x + 0.5, y + 0.5})) ++differing;
+        }
+    cairo_surface_destroy(frames);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(full.Rgb({162, 215}), 0x0066FFu) << "the first segment is there";
 }
 
 TEST_F(DrawingBoardTest, LinesAreBlackAndFivePixelsThickBeforeAnyChoice) {

@@ -115,6 +115,39 @@ TEST_F(Set01, Game1RestartDuringTheCheckHidesTheAreasAtOnce) {
     EXPECT_FALSE(screen->ChildByName("area0")->Visible());
 }
 
+// Check judges the kinds through the areas, not the slots: two apples that
+// swap their shadows still cheer, an apple on a fish's shadow fails even
+// though every shadow is covered.
+TEST_F(Set01, Game1JudgesThePiecesByTheAreaAroundTheirSlot) {
+    struct Case {
+        const char* what;
+        int slotOf[6];  // piece i goes onto mc slotOf[i]
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"every piece on its own shadow", {0, 1, 2, 3, 4, 5}, "cheer"},
+        {"the two apples swap shadows", {1, 0, 2, 3, 4, 5}, "cheer"},
+        {"the two stars swap shadows", {0, 1, 2, 3, 5, 4}, "cheer"},
+        {"an apple and a fish swap shadows", {0, 2, 1, 3, 4, 5}, "fail"},
+    };
+    Pinwheel::Base* screen = Open(1, "game1");
+    ASSERT_NE(screen, nullptr);
+    Solvers solvers = SolversFor(*screen);
+    Pointer finger = Finger();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 6; ++i) {
+            Clip* slot = screen->ClipByName("mc" + std::to_string(c.slotOf[i]));
+            ASSERT_NE(slot, nullptr);
+            ASSERT_TRUE(finger.DragTo(*screen->ChildByName("btn" + std::to_string(i)), Pointer::StagePoint(*slot)));
+        }
+        EXPECT_EQ(Check(*screen), c.expected);
+        WaitForFeedbackToEnd();
+        GetStage().Advance(2000);  // the slots are back
+        ASSERT_TRUE(solvers.Press("btnRestart"));
+    }
+}
+
 TEST_F(Set01, BaobaoTakesTheGroupsInAnyBoxes) {
     Pinwheel::Base* screen = Open(1, "baobao");
     ASSERT_NE(screen, nullptr);

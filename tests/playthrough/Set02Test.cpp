@@ -157,7 +157,7 @@ TEST_F(Set02, TheToyBoxGivesNineCountersFromAPotAndBigNumerals) {
     EXPECT_EQ(host->NumChildren(), 1) << "after Restart the pot counts from zero";
 }
 
-TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInARowFail) {
+TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInABoxFail) {
     Pinwheel::Base* screen = Open(2, "game1");
     ASSERT_NE(screen, nullptr);
     Clip* one = screen->ClipByName("btn2");  // the card with one apple
@@ -170,8 +170,15 @@ TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInARowFail) {
     EXPECT_EQ(one->CurrentFrame(), 2);
     EXPECT_EQ(Check(*screen), "cheer");
     WaitForFeedbackToEnd();
-    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn9"))));  // two fish cards marked in the second box
-    EXPECT_EQ(Check(*screen), "fail");
+    // A second card marked in either box fails, though the patches are right.
+    for (const char* extra : {"btn0", "btn9"}) {
+        SCOPED_TRACE(extra);
+        ASSERT_TRUE(Done(solvers.Press("btnRestart")));
+        ASSERT_TRUE(Done(solvers.SolveAll()));
+        ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName(extra))));
+        EXPECT_EQ(Check(*screen), "fail");
+        WaitForFeedbackToEnd();
+    }
 }
 
 TEST_F(Set02, Game4sSunStartsUnmarkedOnFrame2AndASecondTapUnmarksIt) {

@@ -147,6 +147,10 @@ TEST_F(CommonTest, ClipUtilities) {
     EXPECT_EQ(glow.blurX, 20);
     EXPECT_EQ(glow.blurY, 20);
     EXPECT_EQ(glow.strength, 2);
+    EXPECT_EQ(glow.alpha, 1);
+    EXPECT_EQ(glow.quality, 1);
+    EXPECT_FALSE(glow.inner);
+    EXPECT_FALSE(glow.knockout);
     Common::removFilter(a);
     EXPECT_TRUE(a.Filters().empty());
 

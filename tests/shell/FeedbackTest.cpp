@@ -109,6 +109,20 @@ TEST_F(FeedbackTest, CheckButtonWaitsForTheLastFrameOfTheFeedback) {
     EXPECT_EQ(Log().checks, 2);
 }
 
+// The feedback movie's holder is unloaded on its own: Common's sound (here
+// the intro) plays on through the feedback and after it.
+TEST_F(FeedbackTest, FeedbackLeavesTheIntroPlaying) {
+    const std::string intro = sounds5 + "Game1_Intro.mp3";
+    Click(*screen->ClipByName("btnIntro"));
+    ASSERT_TRUE(IsRunning(intro));
+    UseRandom(0.75);  // dui4, two frames
+    Click(*check);
+    ASSERT_EQ(Feedback().size(), 1u);
+    PlayOut(*Feedback()[0]);
+    EXPECT_TRUE(CheckTakesInput());
+    EXPECT_TRUE(IsRunning(intro));
+}
+
 TEST_F(FeedbackTest, OneFrameMovieGoesAtTheFirstTickAfterItLoaded) {
     UseRandom(0.25);  // dui2, one frame
     Click(*check);

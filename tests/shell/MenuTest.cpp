@@ -65,8 +65,12 @@ TEST_F(MenuTest, EntriesLoadTheirActivityAndAskForTheLogo) {
         SCOPED_TRACE(c.activity);
         Shared().PlayIntro(true, "Caidan");
         ClearSounds();
+        const std::size_t linesBefore = DebugLines().Lines().size();
         Click(*MenuRoot(), "a" + std::to_string(c.entry));
-        EXPECT_TRUE(DebugLines().Contains(lesson5 + c.activity));
+        // The entry's path, then the movie path that LoadSwf loads.
+        const std::vector<std::string> lines(DebugLines().Lines().begin() + static_cast<long>(linesBefore),
+                                             DebugLines().Lines().end());
+        EXPECT_EQ(lines, (std::vector<std::string>{lesson5 + c.activity, lesson5 + c.activity + ".movie.json"}));
         EXPECT_EQ(LogoShown(), c.logoShown);
         ASSERT_GE(Host().NumChildren(), 1);
         auto* holder = dynamic_cast<platform::MovieHolder*>(Host().ChildAt(Host().NumChildren() - 1));
@@ -112,6 +116,24 @@ TEST_F(MenuTest, ReturnUnloadsTheActivitySilencesEverythingAndShowsTheMenu) {
     EXPECT_FALSE(screenRef);
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(Screen()->crtLes, "Qingjing");
+}
+
+// A second Return reaches a holder whose movie is unloaded already.
+TEST_F(MenuTest, ReturnAgainAfterReturnIsHarmless) {
+    OpenEntry(3);
+    const platform::Ref<platform::Clip> screen(Screen());
+    Click(Button("btnReturn"));
+    ASSERT_TRUE(screen);
+    ClearSounds();
+    Shared().Back(*screen);
+    Ticks(2);
+    EXPECT_FALSE(MenuRoot()->IsInert()) << "the menu stays loaded";
+    EXPECT_FALSE(Container().Visible());
+    EXPECT_EQ(Started(), std::vector<std::string>{shared5 + "Sd_DJ.mp3"});
+    OpenEntry(4);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Screen()->crtLes, "Baobao");
+    EXPECT_FALSE(screen);
 }
 
 TEST_F(MenuTest, PrevAndNextLoadTheirTargetAndFollowTheLogoTable) {

@@ -77,6 +77,26 @@ TEST_F(ScreenTest, IntroButtonFollowsItsOwnClicksOnly) {
     EXPECT_EQ(intro.CurrentFrame(), 2);
 }
 
+// Common stops only the sound it started itself; a sound the screen's own
+// movie plays goes on.
+TEST_F(ScreenTest, RestartStopsCommonsSoundButNotTheMoviesOwn) {
+    OpenEntry(3);
+    for (int i = 0; i < 2; ++i) {
+        Click(Button("btnNext"));
+        Ticks(2);
+    }
+    ASSERT_EQ(Screen()->crtLes, "Game3");
+    const std::string ownSound = sounds5 + "Game3_Sd1.mp3";
+    ASSERT_TRUE(IsRunning(ownSound));
+    Shared().PlayGameSd(true, "TanMi1", 3);
+    ASSERT_TRUE(IsRunning(sounds5 + "TanMi1_Sd3.mp3"));
+
+    Click(Button("btnRestart"));
+    EXPECT_FALSE(IsRunning(sounds5 + "TanMi1_Sd3.mp3"));
+    EXPECT_TRUE(IsRunning(shared5 + "Sd_DJ.mp3"));
+    EXPECT_TRUE(IsRunning(ownSound));
+}
+
 TEST_F(ScreenTest, TitleLabelsMapGamesAndExplorations) {
     OpenEntry(3);
     Pinwheel::Base& screen = *Screen();
