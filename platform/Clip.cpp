@@ -194,8 +194,10 @@ void Clip::PlayFrom(std::string_view label) {
 
 void Clip::ShowFrame(int frame) {
     frame = std::clamp(frame, 1, TotalFrames());
-    freshThisTick = false;
+    // A goto onto the frame a new clip shows changes nothing: the clip still
+    // shows that frame for its first tick, and the frame's actions still run.
     if (frame == currentFrame) return;
+    freshThisTick = false;
     actionsPending = false;  // the actions of the new frame run now
     currentFrame = frame;
     Changed();

@@ -231,11 +231,12 @@ Rect DisplayObject::Bounds(const DisplayObject* space) const {
     return SubtreeBounds(*this, toSpace);
 }
 
-double DisplayObject::Width() const { return Bounds(parent ? static_cast<const DisplayObject*>(parent) : this).width; }
+// Without a parent, the parent's coordinates are those the object's own
+// matrix maps into, so a scaled or turned copy not yet added measures the
+// same as after it is added.
+double DisplayObject::Width() const { return Bounds(parent).width; }
 
-double DisplayObject::Height() const {
-    return Bounds(parent ? static_cast<const DisplayObject*>(parent) : this).height;
-}
+double DisplayObject::Height() const { return Bounds(parent).height; }
 
 Point DisplayObject::PointerLocal() const {
     Stage* stage = GetStage();

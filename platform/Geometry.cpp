@@ -9,6 +9,17 @@ Rect Rect::United(const Rect& o) const {
                      std::max(Bottom(), o.Bottom()));
 }
 
+Rect Rect::Intersected(const Rect& o) const {
+    const Rect r = FromEdges(std::max(x, o.x), std::max(y, o.y), std::min(Right(), o.Right()),
+                             std::min(Bottom(), o.Bottom()));
+    return r.IsEmpty() ? Rect{} : r;
+}
+
+Rect Rect::RoundedOut() const {
+    if (IsEmpty()) return {};
+    return FromEdges(std::floor(x), std::floor(y), std::ceil(Right()), std::ceil(Bottom()));
+}
+
 Rect Matrix::ApplyBounds(const Rect& r) const {
     if (r.IsEmpty()) return {};
     const Point corners[4] = {Apply({r.x, r.y}), Apply({r.Right(), r.y}), Apply({r.x, r.Bottom()}),

@@ -37,6 +37,10 @@ struct Rect {
     // The union of two rectangles; an empty rectangle adds nothing.
     Rect United(const Rect& o) const;
     Rect Inflated(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    // The common part of two rectangles; empty when they do not meet.
+    Rect Intersected(const Rect& o) const;
+    // The whole pixels that cover the rectangle.
+    Rect RoundedOut() const;
     static Rect FromEdges(double left, double top, double right, double bottom) {
         return {left, top, right - left, bottom - top};
     }

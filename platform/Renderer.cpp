@@ -1,3 +1,4 @@
+#include "platform/CairoState.h"
 #include "platform/Renderer.h"
 
 #include <algorithm>
@@ -6,15 +7,11 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/Bitmap.h"
 #include "platform/Debug.h"
-#include "platform/Shape.h"
+#include "platform/DrawingCache.h"
 #include "platform/Stage.h"
-#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -28,22 +25,7 @@ constexpr int kMaxOutputSide = 16384;
 double UsableBlur(double blur) { return std::isfinite(blur) ? std::clamp(blur, 0.0, 255.0) : 0; }
 double GlowReach(const GlowFilter& glow) { return std::max(UsableBlur(glow.blurX), UsableBlur(glow.blurY)) * 1.5 + 2; }
 
-class SavedState {
-public:
-    explicit SavedState(cairo_t* cr) : cr(cr) { cairo_save(cr); }
-    ~SavedState() { cairo_restore(cr); }
-    SavedState(const SavedState&) = delete;
-    SavedState& operator=(const SavedState&) = delete;
 
-private:
-    cairo_t* cr;
-};
-
-void SetMatrix(cairo_t* cr, const Matrix& m) {
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_set_matrix(cr, &cm);
-}
 
 // cairo puts a context into a lasting error state when given a matrix it
 // cannot invert, which would end the frame's drawing for every object after
@@ -59,21 +41,8 @@ Matrix GetMatrix(cairo_t* cr) {
     return {cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
 }
 
-void SetColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
-}
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Rect r = Rect::FromEdges(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()),
-                                   std::min(a.Right(), b.Right()), std::min(a.Bottom(), b.Bottom()));
-    return r.IsEmpty() ? Rect{} : r;
-}
 
-// Whole output pixels that cover the rectangle.
-Rect RoundOut(const Rect& r) {
-    if (r.IsEmpty()) return {};
-    return Rect::FromEdges(std::floor(r.Left()), std::floor(r.Top()), std::ceil(r.Right()), std::ceil(r.Bottom()));
-}
 
 bool IsImageSurface(cairo_surface_t* surface) {
     return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
@@ -201,212 +170,6 @@ void ApplyGlow(Raster& raster, const GlowFilter& glow, double pixelScale) {
     }
 }
 
-// --- Drawings kept as pixels ---
-
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using SurfaceOwner = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-
-// What a drawing looks like, as a number: equal numbers, equal pictures
-// (for the same transform).
-struct Look {
-    std::uint64_t print;
-    double overhang;   // how far the ink may leave the content bounds, in local units
-    double maxPixels;  // beyond this size the drawing is cheaper drawn than copied
-};
-constexpr double kMaxDrawingPixels = 512.0 * 512.0;
-// A scaled picture costs a filtered resample per pixel; a kept copy at the
-// output size costs a plain copy, even for a picture as big as the stage.
-constexpr double kMaxBitmapPixels = 2560.0 * 1600.0;
-
-bool IsPlainTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
-
-class LookHash {
-public:
-    void Add(std::string_view bytes) {
-        for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
-    }
-    void Add(double v) {
-        unsigned char bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
-    }
-    void Add(std::uint64_t v) { Add(static_cast<double>(v)); }
-    std::uint64_t Value() const { return value; }
-
-private:
-    std::uint64_t value = 14695981039346656037ull;
-};
-
-// Vector drawings, texts and scaled or turned bitmaps are kept; stroke
-// layers and unscaled bitmaps are pixels already.
-std::optional<Look> LookOf(const DisplayObject& object, const Matrix& toDevice) {
-    LookHash hash;
-    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-        hash.Add(std::uint64_t{1});
-        for (const VectorPath& path : shape->Paths()) {
-            hash.Add(path.fill ? path.fill->color + 1.0 : 0.0);
-            if (path.fill) hash.Add(path.fill->alpha);
-            hash.Add(path.line ? path.line->color + 1.0 : 0.0);
-            if (path.line) hash.Add(path.line->thickness), hash.Add(path.line->alpha);
-            hash.Add(static_cast<std::uint64_t>(path.segments.size()));
-            for (const PathSegment& segment : path.segments) {
-                hash.Add(static_cast<double>(segment.kind));
-                hash.Add(segment.p.x), hash.Add(segment.p.y);
-                if (segment.kind == PathSegment::Kind::CubicTo)
-                    hash.Add(segment.c1.x), hash.Add(segment.c1.y), hash.Add(segment.c2.x), hash.Add(segment.c2.y);
-            }
-        }
-        return Look{hash.Value(), 0, kMaxDrawingPixels};
-    }
-    if (const auto* text = dynamic_cast<const Text*>(&object)) {
-        const TextStyle& style = text->Style();
-        hash.Add(std::uint64_t{2});
-        hash.Add(text->GetText());
-        hash.Add(std::string_view("\0", 1));
-        hash.Add(style.font);
-        hash.Add(style.size), hash.Add(static_cast<double>(style.color)), hash.Add(style.bold ? 1.0 : 0.0);
-        hash.Add(static_cast<double>(style.align)), hash.Add(text->BoxWidth());
-        // Glyphs can reach past the line box (accents, tails); a margin of a
-        // third of the font size keeps them in the kept picture.
-        return Look{hash.Value(), std::max(style.size, 0.0) / 3, kMaxDrawingPixels};
-    }
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        if (IsPlainTranslation(toDevice)) return std::nullopt;
-        // The pixels never change while the bitmap holds them.
-        hash.Add(std::uint64_t{3});
-        hash.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(bitmap->Data().get())));
-        return Look{hash.Value(), 0, kMaxBitmapPixels};
-    }
-    return std::nullopt;
-}
-
-// Drawings rasterised once at their output transform and then composited:
-// a frame costs a copy of pixels per drawing, not the rasterising of every
-// path and glyph or the resampling of every scaled picture. A kept picture is used again while
-// the drawing looks the same and its output transform differs only by whole
-// pixels of translation; anything else draws it afresh.
-class DrawingCache {
-public:
-    static DrawingCache& Shared() {
-        static DrawingCache cache;
-        return cache;
-    }
-
-    // False when the drawing is not kept (the caller draws it directly).
-    bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
-        const std::optional<Look> look = LookOf(object, toDevice);
-        if (!look) return false;
-        const Rect local = object.ContentBounds().Inflated(look->overhang);
-        const Rect device = RoundOut(toDevice.ApplyBounds(local).Inflated(1.5));
-        if (device.IsEmpty() || !std::isfinite(device.width) || !std::isfinite(device.height) ||
-            device.width * device.height > look->maxPixels)
-            return false;
-
-        Entry& entry = entries[&object];
-        Point shift;
-        if (!Matches(entry, object, look->print, toDevice, shift)) {
-            if (!Draw(entry, object, look->print, toDevice, device)) return false;
-            shift = {};
-        }
-        entry.lastUsed = frame;
-        SavedState state(cr);
-        cairo_identity_matrix(cr);
-        const double x = entry.origin.x + shift.x, y = entry.origin.y + shift.y;
-        cairo_set_source_surface(cr, entry.surface.get(), x, y);
-        cairo_rectangle(cr, x, y, entry.origin.width, entry.origin.height);
-        cairo_fill(cr);
-        return true;
-    }
-
-    // After each frame: drop the pictures of destroyed drawings, and the
-    // longest unused ones while over the memory budget.
-    void EndFrame() {
-        ++frame;
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (!it->second.owner || !it->second.surface) {
-                bytes -= it->second.bytes;
-                it = entries.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        Trim(nullptr);
-    }
-
-private:
-    // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
-    // the program should stay well under 80 MB resident.
-    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
-
-    struct Entry {
-        Ref<DisplayObject> owner;
-        std::uint64_t print = 0;
-        Matrix toDevice;
-        Rect origin;  // where the picture lies in output pixels for toDevice
-        SurfaceOwner surface;
-        std::uint64_t lastUsed = 0;
-        std::size_t bytes = 0;
-    };
-
-    // Drops the longest unused pictures while over the budget, never `keep`.
-    // Run as pictures are made too, so one big frame cannot pile up more
-    // than the budget.
-    void Trim(const Entry* keep) {
-        while (bytes > kBudgetBytes) {
-            auto oldest = entries.end();
-            for (auto it = entries.begin(); it != entries.end(); ++it) {
-                if (&it->second == keep || !it->second.surface) continue;
-                if (oldest == entries.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-            }
-            if (oldest == entries.end()) return;
-            bytes -= oldest->second.bytes;
-            entries.erase(oldest);
-        }
-    }
-
-    static bool Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
-                        Point& shift) {
-        if (!entry.surface || entry.owner.Get() != &object || entry.print != print) return false;
-        const Matrix& was = entry.toDevice;
-        if (was.a != toDevice.a || was.b != toDevice.b || was.c != toDevice.c || was.d != toDevice.d) return false;
-        const double dx = toDevice.tx - was.tx, dy = toDevice.ty - was.ty;
-        if (std::abs(dx - std::round(dx)) > 1e-7 || std::abs(dy - std::round(dy)) > 1e-7) return false;
-        shift = {std::round(dx), std::round(dy)};
-        return true;
-    }
-
-    bool Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, const Rect& device) {
-        bytes -= entry.bytes;
-        entry = Entry{};
-        SurfaceOwner surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(device.width),
-                                                        static_cast<int>(device.height)));
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
-        cairo_surface_set_device_offset(surface.get(), -device.x, -device.y);
-        cairo_t* cr = cairo_create(surface.get());
-        SetMatrix(cr, toDevice);
-        object.PaintContent(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface.get());
-        cairo_surface_set_device_offset(surface.get(), 0, 0);
-        entry.owner = Ref<DisplayObject>(&object);
-        entry.print = print;
-        entry.toDevice = toDevice;
-        entry.origin = device;
-        entry.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
-                      static_cast<std::size_t>(device.height);
-        entry.surface = std::move(surface);
-        bytes += entry.bytes;
-        Trim(&entry);
-        return true;
-    }
-
-    std::unordered_map<const DisplayObject*, Entry> entries;
-    std::size_t bytes = 0;
-    std::uint64_t frame = 0;
-};
-
 // --- The tree walk ---
 
 enum class Record { No, Yes };
@@ -511,17 +274,17 @@ private:
         if (alpha <= 0) return;
         // The group is made and composited in output pixels, so that it lines
         // up with the target whatever the objects' own matrices are.
-        SavedState state(cr);
+        CairoSavedState state(cr);
         cairo_identity_matrix(cr);
         // The group surface is as large as the clip: keep it to the subtree.
-        const Rect groupArea = RoundOut(Intersection(deviceExtent, clip));
+        const Rect groupArea = deviceExtent.Intersected(clip).RoundedOut();
         cairo_rectangle(cr, groupArea.x, groupArea.y, groupArea.width, groupArea.height);
         cairo_clip(cr);
         cairo_push_group(cr);
         PaintSubtree(index);
         cairo_pattern_t* group = cairo_pop_group(cr);
         if (tinted) {
-            SetColor(cr, ct.Color(), alpha);
+            SetCairoColor(cr, ct.Color(), alpha);
             cairo_mask(cr, group);
         } else {
             cairo_set_source(cr, group);
@@ -535,8 +298,8 @@ private:
         if (!entry.contentExtent.IsEmpty() && base.ApplyBounds(entry.contentExtent).Intersects(clip)) {
             const Matrix toDevice = base * entry.toSpace;
             if (Drawable(toDevice) && !(cache && cache->Paint(cr, *entry.object, toDevice))) {
-                SavedState state(cr);
-                SetMatrix(cr, toDevice);
+                CairoSavedState state(cr);
+                SetCairoMatrix(cr, toDevice);
                 entry.object->PaintContent(cr);
             }
         }
@@ -550,7 +313,7 @@ private:
         const DisplayObject& object = *entries[index].object;
         double reach = 0;
         for (const GlowFilter& glow : object.Filters()) reach += GlowReach(glow) * pixelScale;
-        const Rect area = RoundOut(Intersection(deviceExtent, clip.Inflated(reach)));
+        const Rect area = deviceExtent.Intersected(clip.Inflated(reach)).RoundedOut();
         if (area.IsEmpty()) return;
         cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
                                                             static_cast<int>(area.height));
@@ -578,7 +341,7 @@ private:
         cairo_surface_mark_dirty(layer);
         cairo_surface_set_device_offset(layer, 0, 0);
 
-        SavedState state(cr);
+        CairoSavedState state(cr);
         cairo_identity_matrix(cr);
         cairo_set_source_surface(cr, layer, area.x, area.y);
         cairo_paint_with_alpha(cr, object.Alpha());
@@ -604,13 +367,13 @@ void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cai
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     const Rect stageArea = fit.ApplyBounds({0, 0, stage.Width(), stage.Height()});
-    SetColor(cr, kStageColor, 1);
+    SetCairoColor(cr, kStageColor, 1);
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_fill(cr);
     // Nothing outside the stage shows: the bars stay black.
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_clip(cr);
-    painter.Paint(cr, Intersection(deviceClip, RoundOut(stageArea)));
+    painter.Paint(cr, deviceClip.Intersected(stageArea.RoundedOut()));
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         Debug(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_destroy(cr);
@@ -680,10 +443,10 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     Rect damage = stage.TakeDamage();
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
     painter.Measure(stage.Root(), Matrix{});
-    damage = Intersection(damage.United(painter.Moved()), stageRect);
+    damage = damage.United(painter.Moved()).Intersected(stageRect);
     if (damage.IsEmpty()) return {};
     const Rect device =
-        Intersection(RoundOut(fit.ApplyBounds(damage)), {0, 0, static_cast<double>(width), static_cast<double>(height)});
+        fit.ApplyBounds(damage).RoundedOut().Intersected({0, 0, static_cast<double>(width), static_cast<double>(height)});
     if (device.IsEmpty()) return {};
     PaintStage(painter, fit, stage, target, device);
     DrawingCache::Shared().EndFrame();
@@ -710,14 +473,14 @@ void Renderer::PaintObject(cairo_t* cr, const DisplayObject& object) {
     if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS || !object.Visible()) return;
     double x1, y1, x2, y2;
     {
-        SavedState state(cr);
+        CairoSavedState state(cr);
         cairo_identity_matrix(cr);
         cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     }
     TreePainter painter(GetMatrix(cr), Record::No);
     // Without recording the walk writes nothing into the objects.
     painter.Measure(const_cast<DisplayObject&>(object), Matrix{});
-    SavedState state(cr);
+    CairoSavedState state(cr);
     painter.Paint(cr, Rect::FromEdges(x1, y1, x2, y2));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Shape.h"
 
+#include "platform/CairoState.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,12 +12,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kKappa = 0.5522847498307936;  // cubic approximation of a quarter circle
 
-void SetSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
-}
 
 void ApplyLine(cairo_t* cr, const LineStyle& line) {
-    SetSourceColor(cr, line.color, line.alpha);
+    SetCairoColor(cr, line.color, line.alpha);
     cairo_set_line_width(cr, std::max(line.thickness, 0.1));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -427,7 +426,7 @@ void Shape::PaintContent(cairo_t* cr) const {
         cairo_new_path(cr);
         AppendCairoPath(cr, path);
         if (path.fill) {
-            SetSourceColor(cr, path.fill->color, path.fill->alpha);
+            SetCairoColor(cr, path.fill->color, path.fill->alpha);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             if (path.line)
                 cairo_fill_preserve(cr);

@@ -32,8 +32,15 @@ Stage::Stage(double width, double height, double frameRate)
     root->SetName("root");
     nextTick = FrameInterval();
     Stages().push_back(this);
+    // A clip sent to a sound frame while it is off the stage (made, or
+    // taken out, by code) still plays the sound, on the program's stage.
     Clip::SetSoundStarter([](Clip& clip, const std::string& path) {
-        if (Stage* stage = clip.GetStage()) stage->GetAudio().Play(path, clip.Scope());
+        Stage* stage = clip.GetStage();
+        if (!stage) stage = Stage::Current();
+        if (stage)
+            stage->GetAudio().Play(path, clip.Scope());
+        else
+            Debug("clip " + clip.Name() + ": the sound " + path + " of its frame is not played: there is no stage");
     });
 }
 
@@ -255,6 +262,7 @@ TimerId Stage::SetTimeout(double ms, DisplayObject& owner, std::function<void()>
 
 void Stage::CancelTimer(TimerId id) {
     std::erase_if(timers, [id](const Timer& t) { return t.id == id; });
+    std::erase(dueNotYetRun, id);
 }
 
 int Stage::PendingTimers() const {
@@ -281,7 +289,11 @@ void Stage::RunDueTimers() {
         }
     }
     std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    for (const Timer& timer : due) dueNotYetRun.push_back(timer.id);
     for (Timer& timer : due) {
+        const auto waiting = std::find(dueNotYetRun.begin(), dueNotYetRun.end(), timer.id);
+        if (waiting == dueNotYetRun.end()) continue;  // cancelled by a timer before it
+        dueNotYetRun.erase(waiting);
         if (timer.owned && (!timer.owner || timer.owner->IsInert())) continue;
         if (timer.scope && timer.scope->unloaded) continue;
         if (timer.action) timer.action();

@@ -5,8 +5,8 @@
 //
 // Order of work inside one frame tick (Tick), always the same:
 //   1. the clock moves to the tick's time; timers that are due run, earliest
-//      first (ties in the order they were set); then queued notices (load
-//      completions, sound ends) run in the order they were posted;
+//      first (ties in the order they were set); then sound-end notices; then
+//      queued notices (load completions and the like) in posting order;
 //   2. playheads: every playing clip on the stage moves one frame, in tree
 //      order (parents before children, bottom child first); a clip made or
 //      given a timeline since the last tick stays on frame 1 this time;
@@ -156,6 +156,9 @@ private:
     long ticks = 0;
     TimerId nextTimerId = 1;
     std::vector<Timer> timers;
+    // Timers taken out as due in this tick and not yet run: cancelling one
+    // of them (from an earlier timer of the same tick) drops it here.
+    std::vector<TimerId> dueNotYetRun;
     std::vector<Notice> notices;
     std::unique_ptr<Audio> audio;
     bool fullScreen = false;

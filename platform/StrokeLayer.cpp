@@ -1,12 +1,11 @@
 #include "platform/StrokeLayer.h"
 
-#include "platform/Stage.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/Debug.h"
+#include "platform/Stage.h"
 
 namespace platform {
 namespace {
@@ -17,11 +16,6 @@ constexpr double kMaxRasterSide = 8192;
 
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Rect r = Rect::FromEdges(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()),
-                                   std::min(a.Right(), b.Right()), std::min(a.Bottom(), b.Bottom()));
-    return r.IsEmpty() ? Rect{} : r;
-}
 }  // namespace
 
 StrokeLayer::StrokeLayer(Rect area, double pixelsPerUnit) : area(area), pixelsPerUnit(pixelsPerUnit) {
@@ -95,7 +89,7 @@ void StrokeLayer::LineTo(double x, double y) {
     const double reach = width / 2 + 1 / pixelsPerUnit;
     const Rect segment = Rect::FromEdges(std::min(from.x, pen.x) - reach, std::min(from.y, pen.y) - reach,
                                          std::max(from.x, pen.x) + reach, std::max(from.y, pen.y) + reach);
-    const Rect drawn = Intersection(segment, area);
+    const Rect drawn = segment.Intersected(area);
     if (drawn.IsEmpty()) return;
     inked = inked.United(drawn);
     DamageSegment(drawn);

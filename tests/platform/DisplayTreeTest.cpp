@@ -205,6 +205,20 @@ TEST(Bounds, BoundsAndHeightFollowTransformsAndChildren) {
     holder.SetScale(2);
     EXPECT_DOUBLE_EQ(box.Bounds(nullptr).height, 80);
     EXPECT_DOUBLE_EQ(holder.Height(), 80);
+
+    // A copy not yet added measures as it will once added.
+    auto loose = Make<Clip>();
+    Clip& drawn = fixture::AddBox(*loose, "drawn", 0, 0, 40, 30);
+    (void)drawn;
+    loose->SetScaleX(2);
+    loose->SetScaleY(0.5);
+    EXPECT_DOUBLE_EQ(loose->Width(), 80);
+    EXPECT_DOUBLE_EQ(loose->Height(), 15);
+    loose->SetRotation(90);
+    EXPECT_DOUBLE_EQ(loose->Width(), 15);
+    Clip& added = holder.Add(std::move(loose));
+    EXPECT_DOUBLE_EQ(added.Width(), 15);
+    EXPECT_DOUBLE_EQ(added.Height(), 80);
 }
 
 TEST(HitTests, BoxAndShapeDifferOnRotatedAndHollowDrawings) {

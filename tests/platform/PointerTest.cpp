@@ -171,3 +171,42 @@ TEST(Drag, DropTargetIsTheDrawingUnderThePointerOutsideTheDraggedClip) {
         }
     }
 }
+
+// A scrolling panel: pressing its background drags it up and down within
+// bounds, and the drag ends when the pointer leaves the background, whether
+// sideways or past the end of the bounds.
+TEST(Drag, BoundedDragThatStopsOnLeave) {
+    struct Case {
+        const char* what;
+        Point leaveAt;   // the pointer's way out of the background
+        Point expected;  // where the panel rests
+    };
+    const Case cases[] = {
+        {"sideways", {400, 150}, {101, 50}},  // x may move by one unit
+        {"past the bottom of the bounds", {150, 700}, {100, 100}},
+    };
+    for (const Case& c : cases) {
+        Stage stage;
+        Clip& panel = fixture::AddClip(stage.Root(), "panelHost", 100, 100);
+        Clip& bg = fixture::AddBox(panel, "bg", 0, 0, 200, 400);
+        int leaves = 0;
+        bg.AddListener(EventType::Press, [&](Event&) {
+            stage.StartDrag(panel, DragAnchor::KeepOffset, Rect{100, 100, 1, -300});
+        });
+        bg.AddListener(EventType::Leave, [&](Event&) {
+            ++leaves;
+            stage.StopDrag();
+        });
+        stage.PointerMove({150, 200});
+        stage.PointerDown({150, 200});
+        stage.PointerMove({150, 150});  // the panel follows: the pointer stays on the background
+        EXPECT_EQ(panel.Y(), 50) << c.what;
+        EXPECT_EQ(leaves, 0) << c.what;
+        stage.PointerMove(c.leaveAt);
+        EXPECT_EQ(leaves, 1) << c.what;
+        EXPECT_EQ(stage.Dragged(), nullptr) << c.what;
+        stage.PointerMove({150, 300});
+        EXPECT_EQ(panel.X(), c.expected.x) << c.what;
+        EXPECT_EQ(panel.Y(), c.expected.y) << c.what;
+    }
+}

@@ -166,6 +166,25 @@ TEST(Time, TimersRunInDueOrderOnTicksAndNeverForADeadOwner) {
     EXPECT_EQ(stage.PendingTimers(), 0);
 }
 
+// A restart cancels the timers that were still to come, even when they
+// fall due on the same tick as the one that cancels them.
+TEST(Time, ATimerCancelledByAnotherDueOnTheSameTickDoesNotRun) {
+    Stage stage(1280, 720, 25);  // 40 ms per tick
+    std::string order;
+    TimerId later = 0;
+    stage.SetTimeout(10, [&] {
+        order += "a";
+        stage.CancelTimer(later);
+    });
+    later = stage.SetTimeout(20, [&] { order += "b"; });
+    stage.SetTimeout(30, [&] { order += "c"; });
+    stage.Advance(40);
+    EXPECT_EQ(order, "ac");
+    stage.Advance(400);
+    EXPECT_EQ(order, "ac");
+    EXPECT_EQ(stage.PendingTimers(), 0);
+}
+
 TEST(Time, NoticesRunOnTheNextTickInPostingOrderNeverReentrantly) {
     Stage stage;
     std::string order;
@@ -222,4 +241,35 @@ TEST(Timeline, FrameActionsThatGoToEachOtherAreCutWithADebugLine) {
     EXPECT_TRUE(debug.Contains("frame actions go to each other in a loop"));
     EXPECT_FALSE(clip.IsPlaying());
     for (int i = 0; i < 3; ++i) stage.Tick();  // still alive and ticking
+}
+
+// Code often restarts a clip it has just made (a piece's animation, a cheer):
+// a goto onto the frame the new clip already shows must not lose that
+// frame's actions, nor move the playhead before the frame was shown once.
+TEST(Timeline, AGotoOntoTheFrameANewClipShowsKeepsItsFirstTick) {
+    struct Case {
+        const char* what;
+        std::function<void(Clip&)> go;
+        bool playing;
+    };
+    const Case cases[] = {
+        {"play from frame 1", [](Clip& c) { c.PlayFrom(1); }, true},
+        {"play from frame 1's label", [](Clip& c) { c.PlayFrom("start"); }, true},
+        {"stop at frame 1", [](Clip& c) { c.StopAt(1); }, false},
+    };
+    for (const Case& c : cases) {
+        Stage stage;
+        auto timeline = fixture::Frames(4);
+        timeline->labels = {{"start", 1}};
+        Clip& clip = AddTimelineClip(stage.Root(), "clip", timeline);
+        int firstFrameRuns = 0;
+        clip.AddFrameAction(1, [&] { ++firstFrameRuns; });
+        c.go(clip);
+        stage.Tick();
+        EXPECT_EQ(clip.CurrentFrame(), 1) << c.what;
+        EXPECT_EQ(firstFrameRuns, 1) << c.what;
+        stage.Tick();
+        EXPECT_EQ(clip.CurrentFrame(), c.playing ? 2 : 1) << c.what;
+        EXPECT_EQ(firstFrameRuns, 1) << c.what;
+    }
 }

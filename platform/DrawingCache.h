@@ -1,0 +1,67 @@
+// Drawings rasterised once at their output transform and then composited:
+// a frame costs a copy of pixels per drawing, not the rasterising of every
+// path and glyph or the resampling of every scaled picture. A kept picture is
+// used again while the drawing looks the same and its output transform
+// differs only by whole pixels of translation; anything else draws it afresh.
+// The renderer's tree walk asks it for every vector drawing, text and scaled
+// or turned bitmap.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/DisplayObject.h"
+#include "platform/Geometry.h"
+#include "platform/Ref.h"
+
+namespace platform {
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfaceOwner = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+class DrawingCache {
+public:
+    static DrawingCache& Shared();
+
+    // False when the drawing is not kept (the caller draws it directly).
+    bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice);
+
+    // After each frame: drop the pictures of destroyed drawings, and the
+    // longest unused ones while over the memory budget.
+    void EndFrame();
+
+private:
+    // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
+    // the program should stay well under 80 MB resident.
+    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
+
+    struct Entry {
+        Ref<DisplayObject> owner;
+        std::uint64_t print = 0;
+        Matrix toDevice;
+        Rect origin;  // where the picture lies in output pixels for toDevice
+        SurfaceOwner surface;
+        std::uint64_t lastUsed = 0;
+        std::size_t bytes = 0;
+    };
+
+    // Drops the longest unused pictures while over the budget, never `keep`.
+    // Run as pictures are made too, so one big frame cannot pile up more
+    // than the budget.
+    void Trim(const Entry* keep);
+    static bool Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
+                        Point& shift);
+    bool Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, const Rect& device);
+
+    std::unordered_map<const DisplayObject*, Entry> entries;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace platform
