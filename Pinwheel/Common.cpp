@@ -228,7 +228,7 @@ void Common::Back(platform::DisplayObject& clip) { clip.Dispatch(CustomEvent::Re
 
 void Common::LoadGameOrTanmi(const std::string& name, platform::DisplayObject& clip) {
     platform::Debug("abc " + name);
-    MsgEvent event(CustomEvent::LoadSwf, LoadSwfParam{name}, platform::Bubbles::Yes);
+    MsgEvent event(CustomEvent::LoadSwf, ActivityRequest{name}, platform::Bubbles::Yes);
     clip.Dispatch(event);
 }
 

@@ -9,7 +9,7 @@ namespace Pinwheel {
 
 struct CustomEvent {
     static constexpr const char* ReturnToIndexEvent = "ReturnToIndexEvent";
-    static constexpr const char* LoadSwf = "LoadSwf";  // a MsgEvent carrying LoadSwfParam
+    static constexpr const char* LoadSwf = "LoadSwf";  // a MsgEvent carrying ActivityRequest
     static constexpr const char* ReturnToHome = "ReturnToHome";
     static constexpr const char* ShowLogo = "ShowLogo";
     static constexpr const char* HideLogo = "HideLogo";

@@ -65,7 +65,7 @@ void MenuBase::InitGame(platform::Clip& menuContainer) {
         if (self) self->OnReturn();
     });
     root->AddListener(CustomEvent::LoadSwf, [self](platform::Event& event) {
-        if (self) self->OnLoadSwf(event);
+        if (self) self->OnActivityRequest(event);
     });
     if (platform::Clip* back = root->ClipByName("btnBack")) {
         back->AddListener(platform::EventType::Click, [self](platform::Event&) {
@@ -185,9 +185,9 @@ void MenuBase::OnReturn() {
     SendUp(CustomEvent::ShowLogo);
 }
 
-void MenuBase::OnLoadSwf(platform::Event& event) {
+void MenuBase::OnActivityRequest(platform::Event& event) {
     const auto* data = dynamic_cast<const platform::DataEvent*>(&event);
-    const auto* param = data ? std::any_cast<LoadSwfParam>(&data->Param()) : nullptr;
+    const auto* param = data ? std::any_cast<ActivityRequest>(&data->Param()) : nullptr;
     if (!param) {
         platform::Debug("lesson menu: a LoadSwf event without a url; ignored");
         return;

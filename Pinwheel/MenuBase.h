@@ -35,7 +35,7 @@ private:
     void KeepHolder(platform::Owner<platform::DisplayObject> holder);
     void DropHolder(const platform::MovieHolder& holder);
     void OnReturn();
-    void OnLoadSwf(platform::Event& event);
+    void OnActivityRequest(platform::Event& event);
     void SendUp(const char* eventName);
     platform::Clip* Host();
 

@@ -1,5 +1,5 @@
 // An event that carries one parameter object, read-only. The lesson menu
-// reads the "LoadSwf" event's LoadSwfParam to learn which activity to open.
+// reads the Prev/Next event's ActivityRequest to learn which activity to open.
 #pragma once
 
 #include <any>
@@ -9,8 +9,8 @@
 
 namespace Pinwheel {
 
-// The parameter of "LoadSwf": the lower-case activity name ("game2").
-struct LoadSwfParam {
+// The parameter of a Prev/Next request: the lower-case activity name ("game2").
+struct ActivityRequest {
     std::string url;
 };
 

@@ -67,7 +67,7 @@ TEST_F(MenuTest, EntriesLoadTheirActivityAndAskForTheLogo) {
         ClearSounds();
         const std::size_t linesBefore = DebugLines().Lines().size();
         Click(*MenuRoot(), "a" + std::to_string(c.entry));
-        // The entry's path, then the movie path that LoadSwf loads.
+        // The entry's path, then the path of the movie it loads.
         const std::vector<std::string> lines(DebugLines().Lines().begin() + static_cast<long>(linesBefore),
                                              DebugLines().Lines().end());
         EXPECT_EQ(lines, (std::vector<std::string>{lesson5 + c.activity, lesson5 + c.activity + ".movie.json"}));
