@@ -8,14 +8,7 @@ void ClickToggles::Setup(platform::Clip& container, const std::string& btnName, 
     btnJumpFrame = jumpFrame;
     gate.OpenOnClick(color, templateName);
     btns = ClipList::Find(container, btnName, startIndex, btnCount, templateName);
-    for (const auto& ref : btns) {
-        platform::Clip* btn = ref.Get();
-        if (!btn) continue;
-        platform::Ref<platform::Clip> self(btn);
-        btn->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
-            if (platform::Clip* clicked = self.Get()) Toggle(*clicked);
-        }));
-    }
+    ClipList::OnClick(btns, life, [this](platform::Clip& clicked) { Toggle(clicked); });
     Restart();
 }
 

@@ -9,14 +9,7 @@ void Click_PlaySd::Init(const std::string& name, int btnCount, const std::string
     btnName = name;
     sdName = soundName;
     btns = ClipList::Find(container, btnName, 0, btnCount, "Click_PlaySd");
-    for (const auto& ref : btns) {
-        platform::Clip* btn = ref.Get();
-        if (!btn) continue;
-        platform::Ref<platform::Clip> self(btn);
-        btn->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
-            if (const platform::Clip* clicked = self.Get()) OnButton(*clicked);
-        }));
-    }
+    ClipList::OnClick(btns, life, [this](platform::Clip& clicked) { OnButton(clicked); });
     Restart();
 }
 

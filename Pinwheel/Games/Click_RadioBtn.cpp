@@ -20,14 +20,7 @@ void Click_RadioBtn::Setup(int btnCount, const std::string& name, int defaultFra
     ans = std::move(key);
     groups = std::move(choiceGroups);
     btns = ClipList::Find(container, btnName, 0, btnCount, templateName);
-    for (const auto& ref : btns) {
-        platform::Clip* btn = ref.Get();
-        if (!btn) continue;
-        platform::Ref<platform::Clip> self(btn);
-        btn->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
-            if (const platform::Clip* clicked = self.Get()) OnClick(*clicked);
-        }));
-    }
+    ClipList::OnClick(btns, life, [this](platform::Clip& clicked) { OnClick(clicked); });
     Restart();
 }
 

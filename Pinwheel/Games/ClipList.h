@@ -13,6 +13,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Ref.h"
+#include "Pinwheel/Games/HandlerLife.h"
 
 namespace Pinwheel::Games {
 
@@ -47,6 +48,20 @@ public:
     // Shows the frame when the clip exists; a frame the clip lacks writes a
     // debug line (a broken asset) and shows the nearest frame.
     static void ShowFrame(platform::Clip* clip, int frame);
+
+    // Attaches a click handler to every clip of the list; the handler gets
+    // the clicked clip and runs only while the template (life) exists.
+    template <class Handler>
+    static void OnClick(const Clips& list, const HandlerLife& life, Handler handler) {
+        for (const auto& ref : list) {
+            platform::Clip* clip = ref.Get();
+            if (!clip) continue;
+            platform::Ref<platform::Clip> self(clip);
+            clip->AddListener(platform::EventType::Click, life.Guard([self, handler](platform::Event&) {
+                if (platform::Clip* clicked = self.Get()) handler(*clicked);
+            }));
+        }
+    }
 
     // How debug lines name the movie file that a clip came from (the one
     // nearest in its ancestry), so that a broken asset can be found.

@@ -23,23 +23,9 @@ void PaletteColoring::Setup(const std::string& name, int btnCount, std::vector<s
                         ": the palette has no colours; the patches stay uncoloured");
 
     btns = ClipList::Find(container, btnName, 0, btnCount, templateName);
-    for (const auto& ref : btns) {
-        platform::Clip* patch = ref.Get();
-        if (!patch) continue;
-        platform::Ref<platform::Clip> self(patch);
-        patch->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
-            if (platform::Clip* clicked = self.Get()) OnPatch(*clicked);
-        }));
-    }
+    ClipList::OnClick(btns, life, [this](platform::Clip& clicked) { OnPatch(clicked); });
     btnColorArray = ClipList::Find(container, paletteName, 0, static_cast<int>(colors.size()), templateName);
-    for (const auto& ref : btnColorArray) {
-        platform::Clip* button = ref.Get();
-        if (!button) continue;
-        platform::Ref<platform::Clip> self(button);
-        button->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
-            if (const platform::Clip* clicked = self.Get()) OnPalette(*clicked);
-        }));
-    }
+    ClipList::OnClick(btnColorArray, life, [this](platform::Clip& clicked) { OnPalette(clicked); });
     Restart();
 }
 

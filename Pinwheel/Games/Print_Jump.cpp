@@ -10,23 +10,9 @@ void Print_Jump::InitGame(const std::string& btnName, int btnCount, int colorCou
     container = &screen;
     colorName = paletteName;
     btns = ClipList::Find(screen, btnName, 0, btnCount, "Print_Jump");
-    for (const auto& ref : btns) {
-        platform::Clip* patch = ref.Get();
-        if (!patch) continue;
-        platform::Ref<platform::Clip> self(patch);
-        patch->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
-            if (platform::Clip* clicked = self.Get()) OnPatch(*clicked);
-        }));
-    }
+    ClipList::OnClick(btns, life, [this](platform::Clip& clicked) { OnPatch(clicked); });
     btnColors = ClipList::Find(screen, colorName, 0, colorCount, "Print_Jump");
-    for (const auto& ref : btnColors) {
-        platform::Clip* button = ref.Get();
-        if (!button) continue;
-        platform::Ref<platform::Clip> self(button);
-        button->AddListener(platform::EventType::Click, life.Guard([this, self](platform::Event&) {
-            if (const platform::Clip* clicked = self.Get()) OnPalette(*clicked);
-        }));
-    }
+    ClipList::OnClick(btnColors, life, [this](platform::Clip& clicked) { OnPalette(clicked); });
     Restart();
 }
 
