@@ -30,10 +30,12 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
     // Clicking outside a full-screen window must not hide the course.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The picture is made by cairo on the CPU and changes only where the
-    // stage changed, so presenting it needs no 3D driver: the software
-    // renderer on the window's own surface costs about 90 MB less resident
-    // memory than a GL context (measured under Xvfb with Mesa). The environment
-    // variables SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION override.
+    // stage changed, so presenting it needs no 3D driver: cairo draws into
+    // the window's own surface, which costs about 90 MB less resident memory
+    // than a GL context (measured under Xvfb with Mesa). When that surface
+    // does not fit cairo, SDL's software renderer shows the picture. The
+    // environment variables SDL_FRAMEBUFFER_ACCELERATION (for the window's
+    // surface) and SDL_RENDER_DRIVER (for the renderer) override.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -89,6 +91,9 @@ void DesktopWindow::SetFullScreen(bool on) {
         SDL_SetWindowSize(w, windowedPlace.w, windowedPlace.h);
         SDL_SetWindowPosition(w, windowedPlace.x, windowedPlace.y);
     }
+    // The window may have a new surface now; the size events that follow
+    // are handled the same way.
+    presenter.Resized();
 }
 
 bool DesktopWindow::IsFullScreen() const {

@@ -1,7 +1,11 @@
-// Puts the stage on the window: renders with platform::Renderer into a cairo
-// image of the window's pixel size (the stage scaled to fit and letterboxed),
-// uploads only the repainted area into a streaming texture and presents it.
-// Used by DesktopWindow; an unchanged stage costs one NeedsRedraw check.
+// Puts the stage on the window: renders with platform::Renderer at the
+// window's pixel size (the stage scaled to fit and letterboxed) and shows only
+// the repainted area. An unchanged stage costs one NeedsRedraw check.
+//
+// The picture is drawn straight into the window's own surface when its
+// pixels are 32-bit words cairo can draw on (the usual case), so it is kept
+// once. Otherwise it goes through a cairo image and a streaming texture of
+// an SDL renderer, which holds the picture three times. Used by DesktopWindow.
 #pragma once
 
 #include <string>
@@ -15,9 +19,9 @@ class Stage;
 
 class FramePresenter {
 public:
-    // Makes the renderer of the window; false with the reason.
+    // Prepares the window's picture; false with the reason.
     bool Open(SDL_Window* window, std::string* error);
-    // Lets go of the texture and renderer (before the window goes).
+    // Lets go of the picture, texture and renderer (before the window goes).
     void Close();
     // Repaints what changed (everything after a resize) and presents it.
     // Returns whether a new picture reached the window.
@@ -32,12 +36,22 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     long FramesPresented() const { return framesPresented; }
+    // Whether cairo draws into the window's surface (no texture in between).
+    bool DrawsOnWindowSurface() const { return windowSurface != nullptr; }
     const char* RendererName() const;
 
 private:
     bool MakeTargets();
+    bool WrapWindowSurface();
+    bool FollowWindowSurface();
+    bool MakeTextureTargets();
+    bool Show(const SDL_Rect& area);
 
     SDL_Window* window = nullptr;
+    // The window's surface belongs to the window; SDL replaces it after a
+    // size change, so it is asked for again before every picture.
+    SDL_Surface* windowSurface = nullptr;
+    void* windowPixels = nullptr;
     SdlRendererOwner renderer;
     SdlTextureOwner texture;
     CairoSurfaceOwner surface;

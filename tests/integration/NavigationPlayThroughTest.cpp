@@ -136,8 +136,12 @@ TEST_F(NavigationPlayThrough, IndexMenuEntriesReturnPrevNextBackAndExit) {
     };
     for (const Step& step : steps) {
         out = Play(step.script);
-        if (*step.load) EXPECT_TRUE(Has(out, step.load)) << step.script;
-        if (*step.sound) EXPECT_TRUE(Has(out, step.sound)) << step.script;
+        if (*step.load) {
+            EXPECT_TRUE(Has(out, step.load)) << step.script;
+        }
+        if (*step.sound) {
+            EXPECT_TRUE(Has(out, step.sound)) << step.script;
+        }
         EXPECT_EQ(LogoShown(), step.logo) << step.script;
     }
 

@@ -8,7 +8,7 @@ using namespace platform;
 namespace {
 std::shared_ptr<Timeline> WithStopAt(int frames, int stopFrame) {
     auto timeline = fixture::Frames(frames);
-    timeline->scripts[stopFrame].push_back({FrameScript::Kind::Stop});
+    timeline->scripts[stopFrame].push_back({FrameScript::Kind::Stop, "", 0});
     timeline->labels = {{"start", 1}, {"again", 20}};
     return timeline;
 }
@@ -65,7 +65,7 @@ TEST(Timeline, FrameActionsRunOnEveryArrivalByPlayOrGoto) {
 TEST(Timeline, ActionAddedForTheCurrentFrameRunsAtTheNextTick) {
     Stage stage;
     auto timeline = fixture::Frames(2);
-    timeline->scripts[1].push_back({FrameScript::Kind::Stop});
+    timeline->scripts[1].push_back({FrameScript::Kind::Stop, "", 0});
     Clip& clip = AddTimelineClip(stage.Root(), "clip", timeline);
     int runs = 0;
     clip.AddFrameAction(1, [&] { ++runs; });
