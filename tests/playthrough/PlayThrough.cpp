@@ -175,6 +175,18 @@ Pinwheel::Base* PlayThrough::Step(const std::string& buttonName) {
     return next;
 }
 
+void PlayThrough::ExpectPrevChain(int lesson, const std::string& from, const std::vector<std::string>& labels) {
+    Pinwheel::Base* screen = Open(lesson, from);
+    ASSERT_NE(screen, nullptr);
+    if (from.rfind("game", 0) == 0) EXPECT_EQ(screen->ChildByName("btnNext"), nullptr) << from << " is the last game";
+    for (const std::string& label : labels) {
+        screen = Step("btnPrev");
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->crtLes, label);
+    }
+    EXPECT_EQ(screen->ChildByName("btnPrev"), nullptr);
+}
+
 std::string PlayThrough::Check(Pinwheel::Base& screen) {
     platform::DisplayObject* button = screen.ChildByName("btnCheck");
     if (!button) {

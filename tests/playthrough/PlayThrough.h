@@ -46,6 +46,9 @@ protected:
     // Taps the current screen's btnNext or btnPrev and waits for the next
     // screen to replace it.
     Pinwheel::Base* Step(const std::string& button);
+    // Opens `from` and taps Prev along the chain, expecting the labels in
+    // order; the chain's end has no Prev, and a last game has no Next.
+    void ExpectPrevChain(int lesson, const std::string& from, const std::vector<std::string>& labels);
     // The screen shown in the lesson menu's host, or null.
     Pinwheel::Base* Screen();
     Solvers SolversFor(Pinwheel::Base& screen) { return Solvers(*stage, screen); }

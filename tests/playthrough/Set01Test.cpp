@@ -173,25 +173,9 @@ TEST_F(Set01, Game4LeavingTheFishWhiteFails) {
     EXPECT_EQ(Check(*screen), "fail");
 }
 
-TEST_F(Set01, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
-    Pinwheel::Base* screen = Open(1, "game4");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->ChildByName("btnNext"), nullptr);
-    for (const char* label : {"Game3", "Game2", "Game1"}) {
-        screen = Step("btnPrev");
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->crtLes, label);
-    }
-    EXPECT_EQ(screen->ChildByName("btnPrev"), nullptr);
-}
+TEST_F(Set01, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) { ExpectPrevChain(1, "game4", {"Game3", "Game2", "Game1"}); }
 
-TEST_F(Set01, PrevLeadsBackFromTheSecondExploration) {
-    Pinwheel::Base* screen = Open(1, "tanmi2");
-    ASSERT_NE(screen, nullptr);
-    screen = Step("btnPrev");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->crtLes, "TanMi1");
-}
+TEST_F(Set01, PrevLeadsBackFromTheSecondExploration) { ExpectPrevChain(1, "tanmi2", {"TanMi1"}); }
 
 }  // namespace
 }  // namespace playthrough

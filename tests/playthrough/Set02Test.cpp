@@ -225,25 +225,9 @@ TEST_F(Set02, BaobaosCrayonLightsUpOnlyWhileItIsHeld) {
     EXPECT_EQ(ring->CurrentFrame(), 1);
 }
 
-TEST_F(Set02, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
-    Pinwheel::Base* screen = Open(2, "game7");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->ChildByName("btnNext"), nullptr);
-    for (const char* label : {"Game6", "Game5", "Game4", "Game3", "Game2", "Game1"}) {
-        screen = Step("btnPrev");
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->crtLes, label);
-    }
-    EXPECT_EQ(screen->ChildByName("btnPrev"), nullptr);
-}
+TEST_F(Set02, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) { ExpectPrevChain(2, "game7", {"Game6", "Game5", "Game4", "Game3", "Game2", "Game1"}); }
 
-TEST_F(Set02, PrevLeadsBackFromTheSecondExploration) {
-    Pinwheel::Base* screen = Open(2, "tanmi2");
-    ASSERT_NE(screen, nullptr);
-    screen = Step("btnPrev");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->crtLes, "TanMi1");
-}
+TEST_F(Set02, PrevLeadsBackFromTheSecondExploration) { ExpectPrevChain(2, "tanmi2", {"TanMi1"}); }
 
 }  // namespace
 }  // namespace playthrough
