@@ -153,7 +153,7 @@ void Common::UnloadSwf(const platform::Ref<platform::MovieHolder>& holder) {
     StopChannel(channel);
     platform::MovieHolder* target = holder.Get();
     if (!target) {
-        platform::Debug("UnloadSwf: no holder to unload (it is gone, or no load with a completion has finished yet)");
+        platform::Debug("unload: no holder to unload (it is gone, or no load with a completion has finished yet)");
         return;
     }
     target->Unload();

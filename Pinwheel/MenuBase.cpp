@@ -189,7 +189,7 @@ void MenuBase::OnActivityRequest(platform::Event& event) {
     const auto* data = dynamic_cast<const platform::DataEvent*>(&event);
     const auto* param = data ? std::any_cast<ActivityRequest>(&data->Param()) : nullptr;
     if (!param) {
-        platform::Debug("lesson menu: a LoadSwf event without a url; ignored");
+        platform::Debug("lesson menu: a Prev/Next request without a url; ignored");
         return;
     }
     const std::string name = param->url;

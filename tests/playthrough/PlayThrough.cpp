@@ -178,13 +178,25 @@ Pinwheel::Base* PlayThrough::Step(const std::string& buttonName) {
 void PlayThrough::ExpectPrevChain(int lesson, const std::string& from, const std::vector<std::string>& labels) {
     Pinwheel::Base* screen = Open(lesson, from);
     ASSERT_NE(screen, nullptr);
-    if (from.rfind("game", 0) == 0) EXPECT_EQ(screen->ChildByName("btnNext"), nullptr) << from << " is the last game";
+    if (from.rfind("game", 0) == 0) {
+        EXPECT_EQ(screen->ChildByName("btnNext"), nullptr) << from << " is the last game";
+    }
     for (const std::string& label : labels) {
         screen = Step("btnPrev");
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->crtLes, label);
     }
     EXPECT_EQ(screen->ChildByName("btnPrev"), nullptr);
+}
+
+void PlayThrough::ExpectAnimationPlaysToItsEndAndStops(Pinwheel::Base& screen) {
+    platform::Clip* animation = nullptr;
+    for (int i = 0; i < screen.NumChildren() && !animation; ++i)
+        if (auto* clip = dynamic_cast<platform::Clip*>(screen.ChildAt(i)); clip && clip->TotalFrames() > 1) animation = clip;
+    ASSERT_NE(animation, nullptr) << "the scene has no animation";
+    Ticks(animation->TotalFrames() + 24);
+    EXPECT_EQ(animation->CurrentFrame(), animation->TotalFrames());
+    EXPECT_FALSE(animation->IsPlaying());
 }
 
 std::string PlayThrough::Check(Pinwheel::Base& screen) {

@@ -49,6 +49,9 @@ protected:
     // Opens `from` and taps Prev along the chain, expecting the labels in
     // order; the chain's end has no Prev, and a last game has no Next.
     void ExpectPrevChain(int lesson, const std::string& from, const std::vector<std::string>& labels);
+    // The screen's first animated child (more than one frame) plays to its
+    // last frame and stops there.
+    void ExpectAnimationPlaysToItsEndAndStops(Pinwheel::Base& screen);
     // The screen shown in the lesson menu's host, or null.
     Pinwheel::Base* Screen();
     Solvers SolversFor(Pinwheel::Base& screen) { return Solvers(*stage, screen); }

@@ -24,13 +24,7 @@ class Set01 : public PlayThrough {};
 TEST_F(Set01, TheStoryPlaysToItsEndAndStops) {
     Pinwheel::Base* screen = Open(1, "qingjing");
     ASSERT_NE(screen, nullptr);
-    Clip* story = nullptr;
-    for (int i = 0; i < screen->NumChildren() && !story; ++i)
-        if (auto* clip = dynamic_cast<Clip*>(screen->ChildAt(i)); clip && clip->TotalFrames() > 1) story = clip;
-    ASSERT_NE(story, nullptr) << "the scene has no animation";
-    Ticks(story->TotalFrames() + 24);
-    EXPECT_EQ(story->CurrentFrame(), story->TotalFrames());
-    EXPECT_FALSE(story->IsPlaying());
+    ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
 TEST_F(Set01, TheFirstExplorationsPiecesMoveAndRestartPutsThemBack) {

@@ -52,13 +52,7 @@ TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
     ExpectEveryFileFound();
 
-    Clip* flight = nullptr;
-    for (int i = 0; i < screen->NumChildren() && !flight; ++i)
-        if (auto* clip = dynamic_cast<Clip*>(screen->ChildAt(i)); clip && clip->TotalFrames() > 1) flight = clip;
-    ASSERT_NE(flight, nullptr) << "the scene has no animation";
-    Ticks(flight->TotalFrames() + 24);
-    EXPECT_EQ(flight->CurrentFrame(), flight->TotalFrames());
-    EXPECT_FALSE(flight->IsPlaying());
+    ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
 TEST_F(Set02, TheOneAndManyButtonsShowTheirPicturesAndRestartHidesThem) {
