@@ -145,6 +145,17 @@ nlohmann::json Uncoloured() { return {{"kind", "patch"}, {"uncoloured", true}}; 
 nlohmann::json Palette(std::uint32_t colour) { return {{"kind", "palette"}, {"colour", Hex(colour)}}; }
 nlohmann::json Choice(bool right) { return {{"kind", "choice"}, {"right", right}}; }
 nlohmann::json Marker() { return {{"kind", "marker"}}; }
+nlohmann::json MarkerOf(const std::string& path) { return {{"kind", "marker"}, {"path", path}}; }
+nlohmann::json Link(const std::string& match) { return {{"kind", "link"}, {"match", match}}; }
+nlohmann::json LinkHub(const std::string& match) { return {{"kind", "link"}, {"match", match}, {"hub", true}}; }
+nlohmann::json Unlinked() { return {{"kind", "link"}, {"unlinked", true}}; }
+nlohmann::json Step(int order, const std::string& path) {
+    nlohmann::json hint = {{"kind", "step"}, {"order", order}};
+    if (!path.empty()) hint["path"] = path;
+    return hint;
+}
+nlohmann::json Canvas() { return {{"kind", "canvas"}}; }
+nlohmann::json SoundButton() { return {{"kind", "sound"}}; }
 
 }  // namespace Hint
 

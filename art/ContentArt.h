@@ -16,22 +16,13 @@
 #include <nlohmann/json.hpp>
 
 #include "art/AssetOutput.h"
+#include "art/ContentSets.h"
 #include "art/MovieDraft.h"
 #include "art/SharedArt.h"
 
 namespace art {
 
 class RecipeBook;
-
-// The content sets' recipes, for the generator's catalogue.
-namespace Set01 {
-void AddTo(RecipeBook& book);
-void Make(AssetOutput& out);
-}  // namespace Set01
-namespace Set02 {
-void AddTo(RecipeBook& book);
-void Make(AssetOutput& out);
-}  // namespace Set02
 
 // The things that pieces, slots and areas show. Each has a name, which is
 // also the token its hints match by ("apple").
@@ -68,6 +59,13 @@ nlohmann::json Uncoloured();                     // must stay as it is
 nlohmann::json Palette(std::uint32_t colour);    // chooses this colour
 nlohmann::json Choice(bool right);               // the answer to its question, or not
 nlohmann::json Marker();                         // picked up before choices answer
+nlohmann::json MarkerOf(const std::string& path); // picked up to switch on the stepping path `path`
+nlohmann::json Link(const std::string& match);   // a point to link with the other point showing `match`
+nlohmann::json LinkHub(const std::string& match); // a point that takes a link from every point showing `match`
+nlohmann::json Unlinked();                       // a point that must stay without a line
+nlohmann::json Step(int order, const std::string& path = ""); // the order-th stop (from 1) of a path
+nlohmann::json Canvas();                         // a board to draw on freely
+nlohmann::json SoundButton();                    // plays what its picture shows; nothing to judge
 std::string Hex(std::uint32_t colour);
 }  // namespace Hint
 

@@ -1,0 +1,7 @@
+#include "Codes/Set10/RegisterSet10.h"
+
+namespace Codes::Set10 {
+
+void Register(platform::ClassRegistry& registry) {}
+
+}  // namespace Codes::Set10

@@ -1,0 +1,12 @@
+// Content set 9 (lesson 9): its movies and narration. Not drawn yet: the
+// recipe registers nothing, so the lesson's menu entries open nothing.
+#include "art/ContentArt.h"
+#include "art/RecipeBook.h"
+
+namespace art::Set09 {
+
+void Make(AssetOutput& out) {}
+
+void AddTo(RecipeBook& book) {}
+
+}  // namespace art::Set09

@@ -1,0 +1,12 @@
+// Content set 10 (lesson 10): its movies and narration. Not drawn yet: the
+// recipe registers nothing, so the lesson's menu entries open nothing.
+#include "art/ContentArt.h"
+#include "art/RecipeBook.h"
+
+namespace art::Set10 {
+
+void Make(AssetOutput& out) {}
+
+void AddTo(RecipeBook& book) {}
+
+}  // namespace art::Set10
