@@ -173,9 +173,24 @@ Ref<DisplayObject> Stage::Route(const char* type, Point p) {
     return target;
 }
 
+void Stage::IgnorePressesFor(double ms, std::string what) {
+    quietFrom = now;
+    quietUntil = std::isfinite(ms) && ms > 0 ? now + ms : -1;
+    quietReason = std::move(what);
+}
+
 void Stage::PointerDown(Point p) {
     DeletionGuard guard;
     pointerDown = true;
+    if (IgnoresPresses()) {
+        pressDropped = true;
+        pressTarget = {};
+        Debug("tap dropped: " + quietReason + " appeared " + std::to_string(static_cast<long>(now - quietFrom)) +
+              " ms ago");
+        Route(EventType::Move, p);
+        return;
+    }
+    pressDropped = false;
     pressTarget = Route(EventType::Press, p);
 }
 
@@ -187,6 +202,12 @@ void Stage::PointerMove(Point p) {
 void Stage::PointerUp(Point p) {
     DeletionGuard guard;
     pointerDown = false;
+    if (pressDropped) {
+        // The touch whose press was dropped ends without a release or click.
+        pressDropped = false;
+        Route(EventType::Move, p);
+        return;
+    }
     Ref<DisplayObject> target = Route(EventType::Release, p);
     DisplayObject* pressed = pressTarget.Get();
     pressTarget = {};
