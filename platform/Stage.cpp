@@ -86,6 +86,8 @@ void Stage::RequestFullScreen(bool on) {
 DisplayObject* Stage::FindTarget(DisplayObject& object, const Matrix& toStage, Point p) {
     auto inverse = toStage.Inverted();
     if (!inverse) return nullptr;
+    // What is clipped away cannot be pressed: the search goes on below.
+    if (!object.ClipAdmits(p, toStage)) return nullptr;
     const Point local = inverse->Apply(p);
     const auto* children = object.ChildList();
     if (!children) return object.IsInteractive() && object.PointerEnabled() && object.HitsContent(local) ? &object : nullptr;
@@ -120,6 +122,7 @@ DisplayObject& Stage::PointerTargetAt(Point p) {
 namespace {
 DisplayObject* TopmostDrawn(DisplayObject& object, const Matrix& toStage, Point p, const DisplayObject* exclude) {
     if (&object == exclude || !object.Visible()) return nullptr;
+    if (!object.ClipAdmits(p, toStage)) return nullptr;
     if (const auto* children = object.ChildList()) {
         for (auto it = children->rbegin(); it != children->rend(); ++it) {
             if (DisplayObject* hit = TopmostDrawn(**it, toStage * (*it)->GetMatrix(), p, exclude)) return hit;
