@@ -317,7 +317,19 @@ Point DisplayObject::PointerLocal() const {
     return StageToLocal(stage ? stage->PointerPosition() : Point{});
 }
 
-bool DisplayObject::HitTestBox(Point stagePoint) const { return Bounds(nullptr).Contains(stagePoint); }
+namespace {
+// Whether the clipping of every ancestor lets the point through: what an
+// ancestor clips away is hit by nothing inside it.
+bool AncestorsAdmit(const DisplayObject& object, Point stagePoint) {
+    for (const DisplayObject* node = object.Parent(); node; node = node->Parent())
+        if (node->IsClipped() && !node->ClipAdmits(stagePoint, node->LocalToStageMatrix())) return false;
+    return true;
+}
+}  // namespace
+
+bool DisplayObject::HitTestBox(Point stagePoint) const {
+    return Bounds(nullptr).Contains(stagePoint) && AncestorsAdmit(*this, stagePoint);
+}
 
 namespace {
 bool SubtreeHits(const DisplayObject& object, const Matrix& toStage, Point stagePoint, bool isTop) {
@@ -336,7 +348,7 @@ bool SubtreeHits(const DisplayObject& object, const Matrix& toStage, Point stage
 }  // namespace
 
 bool DisplayObject::HitTestShape(Point stagePoint) const {
-    return SubtreeHits(*this, LocalToStageMatrix(), stagePoint, true);
+    return SubtreeHits(*this, LocalToStageMatrix(), stagePoint, true) && AncestorsAdmit(*this, stagePoint);
 }
 
 ListenerId DisplayObject::AddListener(const std::string& type, Listener listener, Once once) {

@@ -164,6 +164,22 @@ TEST(MovieBuilder, FreeDataIsAttachedAsJsonUnderEachKeyTheChildsOverTheSymbols) 
     }
 }
 
+// An instance's clipping rectangle is its own, and its fresh copies have it too.
+TEST(MovieBuilder, AClipRectangleClipsTheInstanceAndItsCopies) {
+    Child window = InstanceChild("mcCover", "Window", 100, 50);
+    window.clipRect = Rect{0, 0, 200, 120};
+    Owner<Clip> built = BuildOrFail(MakeMovie(
+        {MakeSymbol("root", 1, {window, InstanceChild("plain", "Window")}),
+         MakeSymbol("Window", 1, {ShapeChild("panel", {0, 0, 200, 600})})}));
+    ASSERT_TRUE(built);
+    Clip* clipped = built->ClipByName("mcCover");
+    ASSERT_NE(clipped, nullptr);
+    EXPECT_EQ(clipped->ClipRect(), (std::optional<Rect>{Rect{0, 0, 200, 120}}));
+    EXPECT_EQ(clipped->Height(), 120) << "what the window shows";
+    EXPECT_EQ(clipped->UnclippedBounds(built.get()).height, 600) << "what it holds";
+    EXPECT_FALSE(built->ClipByName("plain")->ClipRect());
+}
+
 TEST(MovieBuilder, EveryObjectBuiltCarriesTheMoviesScope) {
     TempFolder app;
     app.WritePng("Volume3/pic.png", 4, 4);
