@@ -13,6 +13,7 @@
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
+#include "art/Set07Groups.h"
 
 namespace art::Set07 {
 
@@ -24,13 +25,6 @@ namespace {
 constexpr int lesson = 7;
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// `count` of a thing on a card-sized face, each picture sized to the count.
-void Group(ClipDraft& clip, Thing thing, int count, double cx, double cy, double room) {
-    const double each = count <= 1 ? room * 0.55 : room * (count > 4 ? 0.27 : 0.33);
-    const double step = count <= 1 ? 0 : room * (count > 4 ? 0.3 : 0.4);
-    Things::DrawMany(clip, thing, count, cx, cy, each, step);
-}
 
 // A number piece: a numeral card whose text child `txt` the template fills.
 Placed NumberPiece(ContentScreen& screen, const std::string& name, int number, Point at, double size) {
@@ -59,7 +53,7 @@ Placed GroupChoice(ContentScreen& screen, const std::string& name, Thing thing, 
                    double height, Point at, bool right) {
     const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width);
     return screen.Choice(name, id, width, height, 2,
-                         [&](ClipDraft& card) { Group(card, thing, count, 0, 0, std::min(width, height)); }, at,
+                         [&](ClipDraft& card) { DrawGroup(card, thing, count, 0, 0, std::min(width, height)); }, at,
                          right);
 }
 
@@ -157,7 +151,7 @@ ContentScreen TanMi1() {
         box.Draw(Draw::Box(0, -100, 176, 26, 8).Fill(Colours::cardHues[i]).Stroke(4, Colours::ink)).Rotate(-12).Span(2, 2);
         box.Draw(Draw::Box(0, 8, 136, 118, 12).Fill(Colours::paper)).Span(2, 2);
         ClipDraft& stars = movie.Symbol("Stars" + std::to_string(counts[i]));
-        Group(stars, Thing::Star, counts[i], 0, 0, 120);
+        DrawGroup(stars, Thing::Star, counts[i], 0, 0, 120);
         box.Put(stars).At(0, 20).Span(2, 2);
         box.WriteCentred(std::to_string(counts[i]), Lettering::Numeral(34), 0, -38, 60).Span(2, 2);
         root.Put(box, Name("btn", i)).At(390.0 + i * 200, 240);
@@ -420,7 +414,7 @@ ContentScreen Baobao() {
     const int counts[] = {5, 4, 1};  // area0..2
     for (int i = 0; i < 3; ++i) {
         const double x = 145 + i * 200;
-        screen.QuestionCard({x, 210}, 170, 150, [&](ClipDraft& card) { Group(card, Thing::Ball, counts[i], 0, 0, 150); });
+        screen.QuestionCard({x, 210}, 170, 150, [&](ClipDraft& card) { DrawGroup(card, Thing::Ball, counts[i], 0, 0, 150); });
         NumberBox(screen, Name("area", i), counts[i], {x, 362}, 104);
     }
     const int numbers[] = {1, 3, 4, 5};
