@@ -189,26 +189,26 @@ ContentScreen TanMi1() {
     return screen;
 }
 
-// The toy box of fifty: the numbers 1 to 10 (copied big) and forty things,
-// ten of each of four kinds, to put down a number and that many things.
+// The toy box of fifty: the numbers 1 to 10 (copied big) and forty cards of
+// things, ten of each of four kinds, to put down a number and that many.
 ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the box. Put down a number and that many things.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
-    screen.Area("board", 660, 440, Colours::leaf, {370, 372}, Hint::Board());
+    screen.Area("board", 590, 450, Colours::leaf, {335, 375}, Hint::Board());
     // A faint example in the board's corner: the numeral 2 and two apples.
     ClipDraft& example = movie.Symbol("Example");
     example.Draw(Draw::Box(0, 0, 170, 70, 20).Fill(Colours::paper, 0.7).Stroke(3, Colours::leaf, 0.8));
     example.WriteCentred("2", Lettering::Numeral(40), -50, 0, 50);
     Things::DrawMany(example, Thing::Apple, 2, 26, 0, 34, 40);
     screen.Root().Put(example).At(140, 192).Alpha(0.8);
-    CopyTray tray({730, 186, 520, 430}, 8, 62, {1200, 142}, {1100, 142});
+    CopyTray tray({734, 150, 520, 456}, 8, 64, {682, 210}, {682, 320});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Thing things[] = {Thing::Apple, Thing::Star, Thing::Fish, Thing::Ball};
     for (Thing thing : things)
         for (int i = 0; i < 10; ++i)
-            tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 56), Hint::Piece(Things::Name(thing)));
+            tray.Add(ContentSymbols::PieceCard(movie, thing, Things::Colour(thing), 56), Hint::Piece(Things::Name(thing)));
     tray.Place(screen);
     return screen;
 }

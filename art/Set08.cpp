@@ -104,6 +104,16 @@ ClipDraft& ItemPicture(MovieDraft& movie, Item item, double size) {
     return picture;
 }
 
+// An item on a piece card, for trays: every card is a finger wide.
+ClipDraft& ItemCard(MovieDraft& movie, Item item, double size) {
+    const std::string id = "ItemCard_" + ItemName(item) + "_" + Draw::Number(size);
+    if (movie.Has(id)) return movie.Symbol(id);
+    ClipDraft& card = movie.Symbol(id);
+    SharedArt::PieceCard(card, size, size, Colours::paper);
+    DrawItem(card, item, 0, 0, size * 0.76);
+    return card;
+}
+
 // Bear hangs his socks on the line, two by two.
 ContentScreen Qingjing() {
     ContentScreen screen(lesson, "Qingjing", "Bear hangs up his socks. Two that are the same make a pair.",
@@ -181,7 +191,7 @@ ContentScreen TanMi2() {
     for (int n = 1; n <= 5; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Item pairs[] = {Item::RedSock, Item::Mitten, Item::Fish, Item::Star, Item::Apple};
     for (Item item : pairs)
-        for (int twice = 0; twice < 2; ++twice) tray.Add(ItemPicture(movie, item, 58), Hint::Piece(ItemName(item)));
+        for (int twice = 0; twice < 2; ++twice) tray.Add(ItemCard(movie, item, 56), Hint::Piece(ItemName(item)));
     tray.Place(screen);
     return screen;
 }
