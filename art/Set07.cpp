@@ -66,6 +66,14 @@ void AskForMore(ContentScreen& screen, Point at) {
     });
 }
 
+// The question and the crayon beside the row of number pieces, on a mat of
+// their own so that neither reads as one more piece.
+void MoreAndCrayon(ContentScreen& screen) {
+    screen.GroupMat(250, 128, Colours::lilac, {1112, 530});
+    AskForMore(screen, {1050, 530});
+    screen.Marker({1176, 530});
+}
+
 // The question "which fits this number?": the numeral on a card.
 void AskForNumber(ContentScreen& screen, int number, Point at, double size) {
     screen.QuestionCard(at, size, size, [&](ClipDraft& card) {
@@ -240,8 +248,7 @@ ContentScreen Game1() {
             NumberBox(screen, Name("area", box.area), box.count, {bx, 356}, 100);
         }
     }
-    AskForMore(screen, {1045, 530});
-    screen.Marker({1180, 530});
+    MoreAndCrayon(screen);
     // btn0..9 show 1, 2, 3, 4, 5, 6, 2, 2, 4, 1; mixed along the row.
     const int numbers[] = {1, 2, 3, 4, 5, 6, 2, 2, 4, 1};
     const int row[] = {3, 0, 6, 4, 9, 1, 8, 5, 7, 2};
@@ -294,8 +301,7 @@ ContentScreen Game3() {
             NumberBox(screen, Name("area", box.area), box.count, {bx, 356}, 100);
         }
     }
-    AskForMore(screen, {1045, 530});
-    screen.Marker({1180, 530});
+    MoreAndCrayon(screen);
     const int row[] = {6, 2, 9, 0, 4, 7, 1, 8, 3, 5};
     for (int place = 0; place < 10; ++place)
         NumberPiece(screen, Name("btn", row[place]), row[place] + 1, {95.0 + place * 90, 530}, 80);
@@ -411,10 +417,13 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
+    screen.GroupMat(620, 330, Colours::coral, {345, 280});
     const int counts[] = {5, 4, 1};  // area0..2
     for (int i = 0; i < 3; ++i) {
         const double x = 145 + i * 200;
-        screen.QuestionCard({x, 210}, 170, 150, [&](ClipDraft& card) { DrawGroup(card, Thing::Ball, counts[i], 0, 0, 150); });
+        // The groups lie on the table, paper without a card's edge: they are counted, not moved.
+        root.Draw(Draw::Box(x, 210, 170, 150, 24).Fill(Colours::paper).Stroke(3, Colours::sand));
+        DrawGroup(root, Thing::Ball, counts[i], x, 210, 150);
         NumberBox(screen, Name("area", i), counts[i], {x, 362}, 104);
     }
     const int numbers[] = {1, 3, 4, 5};

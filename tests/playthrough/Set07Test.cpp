@@ -138,51 +138,56 @@ TEST_F(Set07, TheToyBoxOfFiftyGivesOneCopyEachAndTheNumbersThreeTimesTheirSize) 
     EXPECT_TRUE(panel->ChildByName("btn0")->Visible());
 }
 
-// Number boxes and choices are judged together: each alone right is not enough.
-TEST_F(Set07, NumberBoxesAndChoicesMustBothBeRight) {
-    struct Case {
-        const char* activity;
-        const char* wrongChoice;  // the other member of a right choice's group
-        const char* firstBox;
-        const char* firstNumber;
-    };
-    const Case cases[] = {{"game1", "btnA1", "area0", "4"}, {"game3", "btnA0", "area0", "4"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.activity);
-        Pinwheel::Base* screen = Open(7, c.activity);
-        ASSERT_NE(screen, nullptr);
-        Solvers solvers = SolversFor(*screen);
+// Number boxes and choices are judged together: each alone right is not
+// enough. Each case is one screen with its number boxes and choice pairs.
+struct BoxesAndChoices {
+    const char* activity;
+    const char* wrongChoice;  // the other member of a right choice's group
+    const char* firstBox;
+    const char* firstNumber;
+};
 
-        // Before the crayon is picked up the choices ignore taps.
-        Clip* wrong = Child(*screen, c.wrongChoice);
-        ASSERT_NE(wrong, nullptr);
-        ASSERT_TRUE(Done(Finger().Click(*wrong)));
-        EXPECT_EQ(wrong->CurrentFrame(), 1);
+class Set07BoxesAndChoices : public Set07, public ::testing::WithParamInterface<BoxesAndChoices> {};
 
-        ASSERT_TRUE(Done(solvers.SolveAll()));
-        EXPECT_EQ(Check(*screen), "cheer");
-        auto* shown = Child(*screen, c.firstBox)->Child<platform::Text>("txt");
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->GetText(), c.firstNumber) << "the check writes the number it found into the box";
-        WaitForFeedbackToEnd();
+TEST_P(Set07BoxesAndChoices, BothMustBeRightAndTheChoicesWaitForTheCrayon) {
+    const BoxesAndChoices& c = GetParam();
+    Pinwheel::Base* screen = Open(7, c.activity);
+    ASSERT_NE(screen, nullptr);
+    Solvers solvers = SolversFor(*screen);
 
-        // The boxes right, one choice wrong.
-        ASSERT_TRUE(Done(Finger().Click(*wrong)));
-        EXPECT_EQ(Check(*screen), "fail");
-        WaitForFeedbackToEnd();
+    // Before the crayon is picked up the choices ignore taps.
+    Clip* wrong = Child(*screen, c.wrongChoice);
+    ASSERT_NE(wrong, nullptr);
+    ASSERT_TRUE(Done(Finger().Click(*wrong)));
+    EXPECT_EQ(wrong->CurrentFrame(), 1);
 
-        // The choices right, one box emptied.
-        ASSERT_TRUE(Done(solvers.Press("btnRestart")));
-        ASSERT_TRUE(Done(solvers.SolveAll()));
-        Clip* box = Child(*screen, c.firstBox);
-        for (const Hinted& piece : Hints::Find(*screen, "piece"))
-            if (Pointer::StagePoint(*piece.clip) == Pointer::StagePoint(*box))
-                ASSERT_TRUE(Done(Finger().DragTo(*piece.clip, {640, 450})));
-        EXPECT_EQ(Check(*screen), "fail");
-        EXPECT_EQ(shown->GetText(), "");
-        WaitForFeedbackToEnd();
-    }
+    ASSERT_TRUE(Done(solvers.SolveAll()));
+    EXPECT_EQ(Check(*screen), "cheer");
+    auto* shown = Child(*screen, c.firstBox)->Child<platform::Text>("txt");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetText(), c.firstNumber) << "the check writes the number it found into the box";
+    WaitForFeedbackToEnd();
+
+    // The boxes right, one choice wrong.
+    ASSERT_TRUE(Done(Finger().Click(*wrong)));
+    EXPECT_EQ(Check(*screen), "fail");
+    WaitForFeedbackToEnd();
+
+    // The choices right, one box emptied.
+    ASSERT_TRUE(Done(solvers.Press("btnRestart")));
+    ASSERT_TRUE(Done(solvers.SolveAll()));
+    Clip* box = Child(*screen, c.firstBox);
+    for (const Hinted& piece : Hints::Find(*screen, "piece"))
+        if (Pointer::StagePoint(*piece.clip) == Pointer::StagePoint(*box))
+            ASSERT_TRUE(Done(Finger().DragTo(*piece.clip, {640, 450})));
+    EXPECT_EQ(Check(*screen), "fail");
+    EXPECT_EQ(shown->GetText(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Set07, Set07BoxesAndChoices,
+                         ::testing::Values(BoxesAndChoices{"game1", "btnA1", "area0", "4"},
+                                           BoxesAndChoices{"game3", "btnA0", "area0", "4"}),
+                         [](const auto& info) { return std::string(info.param.activity); });
 
 class Set07Game4 : public Set07 {
 protected:
@@ -273,7 +278,10 @@ TEST_F(Set07Game4, PairsColouredAlikeAndNoTickOnThemAreRequired) {
 TEST_F(Set07, BaobaoJudgesTheNumberBoxesAndLeavesTheDrawingFree) {
     Pinwheel::Base* screen = Open(7, "baobao");
     ASSERT_NE(screen, nullptr);
-    Clip* board = Child(*screen, "mcBoard");
+    // The board has moved into the drawing group; its hint finds it there.
+    const std::vector<Hinted> canvases = Hints::Find(*screen, "canvas");
+    ASSERT_EQ(canvases.size(), 1u);
+    Clip* board = canvases.front().clip.Get();
     ASSERT_NE(board, nullptr);
     Clip* group = board->Parent();
     ASSERT_NE(group, nullptr);
