@@ -1,6 +1,6 @@
 // Content set 10, game 1: free drawing on the board with the colour and
 // thickness buttons; nothing is judged. The drawing goes to child index 1,
-// just above the page.
+// just above the page's background.
 #pragma once
 
 #include "Pinwheel/Base.h"

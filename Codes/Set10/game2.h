@@ -1,5 +1,6 @@
 // Content set 10, game 2: free drawing as in game 1, with the drawing at
-// child index 10, above the picture printed beside the board.
+// child index 10: above the movie's first ten children (page, caption and
+// the desk under the board) and below the tools.
 #pragma once
 
 #include "Pinwheel/Base.h"
