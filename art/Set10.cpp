@@ -266,7 +266,7 @@ ContentScreen Game2() {
     root.Draw(Draw::Box(640, 362, 930, 516, 34).Fill(Colours::cocoa).Stroke(4, Colours::ink));
     for (int i = 0; i < 3; ++i) root.Draw(Draw::Line(200, 118 + i * 4.0, 1080, 118 + i * 4.0).Stroke(1.5, Colours::ink, 0.3));
     Board(screen, [](ClipDraft& board) {
-        const Point dots[] = {{-200, 190}, {-200, -40}, {0, -200}, {200, -40}, {200, 190}};
+        const Point dots[] = {{-200, 190}, {-200, -30}, {0, -180}, {200, -30}, {200, 190}};
         for (int i = 0; i < 5; ++i) {
             board.Draw(Draw::Circle(dots[i].x, dots[i].y, 14).Fill(Colours::ink));
             board.WriteCentred(std::to_string(i + 1), Lettering::Numeral(40), dots[i].x + (dots[i].x < 0 ? -44 : dots[i].x > 0 ? 44 : 0),
