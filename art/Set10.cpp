@@ -57,12 +57,14 @@ ClipDraft& GrowingLine(MovieDraft& movie, double length) {
 }
 
 // One story of the scene: `thing` travels along a growing line to `friend`
-// in a panel; frame 1 waits, the last frame shows it arrived.
+// in a panel; the last frame shows it arrived. Frame 1 has no stop of its
+// own (the screen shows it and stops there), so a tap on an ended story
+// plays it on round to frame 1 and through again.
 ClipDraft& TravelStory(MovieDraft& movie, const std::string& id, Thing thing, Thing friendThing,
                        std::uint32_t panel) {
     ClipDraft& story = movie.Symbol(id);
     constexpr int frames = 48;
-    story.Frames(frames).Stop(1).StopAtEnd();
+    story.Frames(frames).StopAtEnd();
     story.Draw(Draw::Box(0, 0, 470, 200, 30).Fill(panel, 0.3).Stroke(4, panel));
     Things::Draw(story, friendThing, 150, 10, 110);
     story.Put(GrowingLine(movie, 220)).At(-120, 10).Scale(0.01, 1).Hold(2).Tween(frames - 6).Scale(1, 1);
