@@ -76,7 +76,7 @@ Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, d
         }
         // A balloon's body hangs above its string.
         const double dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
-        if (wanted) patch.Draw(Draw::Circle(0, dotY, size * 0.11).Fill(*wanted).Stroke(2, Colours::ink)).Span(1, 1);
+        if (wanted) patch.Draw(Draw::Circle(0, dotY, size * 0.13).Fill(*wanted).Stroke(2, Colours::ink)).Span(1, 1);
     }
     return screen.Root()
         .Put(movie.Symbol(id), name)
@@ -283,7 +283,7 @@ void CountingRow(ContentScreen& screen, const std::vector<Group>& groups, const 
         ClipDraft& card = movie.Symbol(id);
         card.Draw(Draw::Box(2, 4, cardWidth, 150, 22).Fill(Colours::ink, 0.12));
         card.Draw(Draw::Box(0, 0, cardWidth, 150, 22).Fill(Colours::paper).Stroke(3, Colours::sand));
-        const double each = g.count > 4 ? 40 : 50;
+        const double each = g.count <= 1 ? 90 : g.count == 2 ? 62 : g.count <= 4 ? 50 : 42;
         Things::DrawMany(card, g.thing, g.count, 0, 0, each, each * 1.1);
         root.Put(card).At(x, 215);
         root.Draw(Draw::Line(x, 292, x, 318).Stroke(5, Colours::sand));
@@ -339,7 +339,7 @@ ContentScreen Game4() {
         const int length = rowLengths[row];
         for (int k = 0; k < length; ++k, ++index) {
             const bool star = index == 5 || index == 19 || index == 27;
-            const Point at{800 + (k - (length - 1) / 2.0) * 100, 190 + row * 112};
+            const Point at{770 + (k - (length - 1) / 2.0) * 100, 190 + row * 112};
             const Thing thing = star ? Thing::Star : Thing::Circle;
             screen.Patch(Name("btn", index), Things::Region(thing, 0, 0, star ? 100 : 76), at,
                          star ? Hint::Patch(red) : Hint::Uncoloured());
@@ -348,7 +348,7 @@ ContentScreen Game4() {
     // The moon keeps its own colour: not a patch.
     ClipDraft& moon = movie.Symbol("Moon");
     moon.Draw(Draw::Path("M 0 -44 A 44 44 0 1 0 30 32 A 34 34 0 1 1 0 -44 Z").Fill(Colours::butter).Stroke(4, Colours::ink));
-    root.Put(moon, "btn29").At(1190, 170);
+    root.Put(moon, "btn29").At(1180, 300);
     return screen;
 }
 

@@ -6,7 +6,9 @@ using Pinwheel::Common;
 using Pinwheel::TitleSound;
 
 game2::game2()
-    : Base({Common::lbGame2, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"}, Common::lbGame1, Common::lbGame3}) {}
+    : Base({Common::lbGame2, TitleSound::Silent,
+            {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"},
+            Common::lbGame1, Common::lbGame3}) {}
 
 void game2::InitGame() { fill.Init("btn", "area", {{0}, {1}, {2}, {}, {}, {}, {}}, *this, 3); }
 

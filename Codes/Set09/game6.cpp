@@ -6,7 +6,8 @@ using Pinwheel::Common;
 using Pinwheel::TitleSound;
 
 game6::game6()
-    : Base({Common::lbGame6, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev"}, Common::lbGame5}) {}
+    : Base({Common::lbGame6, TitleSound::Silent,
+            {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev"}, Common::lbGame5}) {}
 
 void game6::InitGame() { jump.InitGame("btn", 7, 3, {3, 1, 4, 1, 2, 1, 1}, *this, "btnC"); }
 

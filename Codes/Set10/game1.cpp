@@ -6,7 +6,8 @@ using Pinwheel::Common;
 using Pinwheel::TitleSound;
 
 game1::game1()
-    : Base({Common::lbGame1, TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart", "btnNext"}, "", Common::lbGame2}) {}
+    : Base({Common::lbGame1, TitleSound::Play,
+            {"btnIntro", "btnReturn", "btnRestart", "btnNext"}, "", Common::lbGame2}) {}
 
 void game1::InitGame() { board.InitDrawWithTools(*this, 1); }
 

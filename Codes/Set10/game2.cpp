@@ -6,7 +6,8 @@ using Pinwheel::Common;
 using Pinwheel::TitleSound;
 
 game2::game2()
-    : Base({Common::lbGame2, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnPrev", "btnNext"}, Common::lbGame1, Common::lbGame3}) {}
+    : Base({Common::lbGame2, TitleSound::Silent,
+            {"btnIntro", "btnReturn", "btnRestart", "btnPrev", "btnNext"}, Common::lbGame1, Common::lbGame3}) {}
 
 void game2::InitGame() { board.InitDrawWithTools(*this, 10); }
 
