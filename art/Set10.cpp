@@ -110,6 +110,10 @@ ClipDraft& JoinTheDots(MovieDraft& movie, const std::string& id, const std::vect
     card.Frames(frames).Stop(1).StopAtEnd();
     // The whole card answers a tap, not only its dots.
     card.Draw(Draw::Box(0, 0, 420, 400, 34).Fill(Colours::paper).Stroke(4, Colours::sand));
+    // A faint picture waits behind the dots until the lines have joined them.
+    Drawing ghost = filled;
+    ghost.NoStroke();
+    card.Draw(ghost).Alpha(0.14).Span(1, frames - 11);
     card.Draw(filled).Span(frames - 10);
     for (int i = 0; i < lines; ++i) {
         const Point a = dots[i], b = dots[(i + 1) % lines];
@@ -117,8 +121,10 @@ ClipDraft& JoinTheDots(MovieDraft& movie, const std::string& id, const std::vect
     }
     for (int i = 0; i < lines; ++i) {
         card.Draw(Draw::Circle(dots[i].x, dots[i].y, 12).Fill(Colours::ink));
-        card.WriteCentred(std::to_string(i + 1), Lettering::Numeral(26), dots[i].x + (dots[i].x < 0 ? -30 : dots[i].x > 0 ? 30 : 0),
-                          dots[i].y - (dots[i].x == 0 ? 34 : 0), 40);
+        // Beside a dot on the sides, above the top one, below the bottom one.
+        const Point d = dots[i];
+        const double lx = d.x < 0 ? -30 : d.x > 0 ? 30 : 0, ly = d.x != 0 ? 0 : d.y < 0 ? -34 : 34;
+        card.WriteCentred(std::to_string(i + 1), Lettering::Numeral(26), d.x + lx, d.y + ly, 40);
     }
     return card;
 }
