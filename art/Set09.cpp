@@ -26,7 +26,8 @@ std::string Name(const char* prefix, int i) { return prefix + std::to_string(i);
 
 // A card with a numeral drawn on it (not a text the template fills in).
 ClipDraft& NumberCard(MovieDraft& movie, int number, double size, std::uint32_t hue = Colours::butter) {
-    const std::string id = "Number_" + std::to_string(number) + "_" + Draw::Number(size) + "_" + Hint::Hex(hue).substr(1);
+    const std::string id =
+        "Number_" + std::to_string(number) + "_" + Draw::Number(size) + "_" + Hint::Hex(hue).substr(1);
     if (movie.Has(id)) return movie.Symbol(id);
     ClipDraft& card = movie.Symbol(id);
     SharedArt::PieceCard(card, size, size, hue);
@@ -117,7 +118,11 @@ ContentScreen Qingjing() {
         story.Draw(Draw::Line(x, y + 70, x - 20 + i * 20, 470).Stroke(3, Colours::inkSoft));
         story.Put(ContentSymbols::Picture(movie, Thing::Balloon, Colours::white, 170)).At(x, y).Span(1, coloured - 1);
         story.Put(ContentSymbols::Picture(movie, Thing::Balloon, hues[i], 170)).At(x, y).Span(coloured);
-        story.Put(NumberCard(movie, i + 1, 70)).At(x - 20 + i * 20, 520).Span(coloured).Scale(0.4).Tween(coloured + 8).Scale(1);
+        story.Put(NumberCard(movie, i + 1, 70))
+            .At(x - 20 + i * 20, 520)
+            .Span(coloured)
+            .Scale(0.4)
+            .Tween(coloured + 8).Scale(1);
     }
     root.Put(story);
 
@@ -161,7 +166,8 @@ ContentScreen TanMi1() {
     }
     root.Put(flowers, "mc").At(760, 320);
     // The count under the flowers: tags 1 to 5, pictures only.
-    for (int i = 0; i < 5; ++i) root.Put(NumberCard(movie, i + 1, 64, Colours::paper), Name("btnT", i + 2)).At(440 + i * 160, 520);
+    for (int i = 0; i < 5; ++i)
+        root.Put(NumberCard(movie, i + 1, 64, Colours::paper), Name("btnT", i + 2)).At(440 + i * 160, 520);
     return screen;
 }
 
@@ -192,9 +198,10 @@ ContentScreen Game1() {
     ClipDraft& root = screen.Root();
     screen.GroupMat(1000, 330, Colours::sky, {590, 285});
     // btn i shows i + 1 dots; its partner btn (13 - i) the numeral i + 1.
-    for (int i = 0; i < 7; ++i) {
-        root.Put(DotCard(movie, i + 1, 100), Name("btn", i)).At(170 + i * 140, 190).Hint(Hint::Link(std::to_string(i + 1)));
-    }
+    for (int i = 0; i < 7; ++i)
+        root.Put(DotCard(movie, i + 1, 100), Name("btn", i))
+            .At(170 + i * 140, 190)
+            .Hint(Hint::Link(std::to_string(i + 1)));
     const int bottomRow[] = {3, 6, 1, 5, 0, 4, 2};  // the number shown minus one, left to right
     for (int place = 0; place < 7; ++place) {
         const int i = bottomRow[place];
@@ -231,14 +238,15 @@ ContentScreen Game2() {
     ClipDraft& body = movie.Symbol("BodyPart");
     body.Draw(Draw::Circle(2, 4, size / 2).Fill(Colours::ink, 0.15));
     body.Draw(Draw::Circle(0, 0, size / 2).Fill(Colours::leaf).Stroke(4, Colours::ink));
-    for (double side : {-24.0, 24.0}) body.Draw(Draw::Line(side, size / 2 - 4, side * 1.2, size / 2 + 20).Stroke(6, Colours::ink));
+    for (double side : {-24.0, 24.0})
+        body.Draw(Draw::Line(side, size / 2 - 4, side * 1.2, size / 2 + 20).Stroke(6, Colours::ink));
     auto part = [&](const std::string& id, int number, bool missing) -> ClipDraft& {
         if (movie.Has(id)) return movie.Symbol(id);
         ClipDraft& clip = movie.Symbol(id);
         if (missing) {
             clip.Draw(Draw::Circle(0, 0, size / 2).Fill(Colours::sand).Stroke(4, Colours::inkSoft, 0.5));
-            clip.WriteCentred(std::to_string(number), Lettering::Coloured(Lettering::Numeral(60), Colours::inkSoft), 0, -4, size)
-                .Alpha(0.4);
+            const platform::TextStyle faint = Lettering::Coloured(Lettering::Numeral(60), Colours::inkSoft);
+            clip.WriteCentred(std::to_string(number), faint, 0, -4, size).Alpha(0.4);
         } else {
             clip.Put(body);
             clip.WriteCentred(std::to_string(number), Lettering::Numeral(60), 0, -4, size);
@@ -249,8 +257,8 @@ ContentScreen Game2() {
     // nothing belongs on them. Parts 1 to 3 are the empty places.
     for (int i = 0; i < 7; ++i) {
         const bool missing = i < 3;
-        Placed placed = root.Put(part((missing ? "Missing" : "Part") + std::to_string(i + 1), i + 1, missing), Name("area", i))
-                            .At(xOf(i), y);
+        const std::string id = (missing ? "Missing" : "Part") + std::to_string(i + 1);
+        Placed placed = root.Put(part(id, i + 1, missing), Name("area", i)).At(xOf(i), y);
         if (missing) placed.Hint(Hint::Slot(std::to_string(i + 1)));
     }
     const int row[] = {2, 0, 1};
@@ -347,7 +355,9 @@ ContentScreen Game4() {
     }
     // The moon keeps its own colour: not a patch.
     ClipDraft& moon = movie.Symbol("Moon");
-    moon.Draw(Draw::Path("M 0 -44 A 44 44 0 1 0 30 32 A 34 34 0 1 1 0 -44 Z").Fill(Colours::butter).Stroke(4, Colours::ink));
+    moon.Draw(Draw::Path("M 0 -44 A 44 44 0 1 0 30 32 A 34 34 0 1 1 0 -44 Z")
+                  .Fill(Colours::butter)
+                  .Stroke(4, Colours::ink));
     root.Put(moon, "btn29").At(1180, 300);
     return screen;
 }
@@ -372,7 +382,8 @@ ContentScreen Game6() {
     for (int i = 0; i < 7; ++i) {
         const double x = 330 + i * 140, y = i % 2 ? 400 : 300;
         screen.Root().Draw(Draw::Line(x, y + 60, 760, 590).Stroke(2, Colours::inkSoft));
-        FramePatch(screen, Name("btn", i), Thing::Balloon, 140, colours, {x, y}, wants[i] < 0 ? nullptr : &colours[wants[i]]);
+        const std::uint32_t* wanted = wants[i] < 0 ? nullptr : &colours[wants[i]];
+        FramePatch(screen, Name("btn", i), Thing::Balloon, 140, colours, {x, y}, wanted);
     }
     return screen;
 }

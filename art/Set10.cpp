@@ -103,7 +103,8 @@ ContentScreen Qingjing() {
 
 // A card in which dots join up, line by line, into a picture, which then
 // fills with colour. Frame 1 shows the dots alone.
-ClipDraft& JoinTheDots(MovieDraft& movie, const std::string& id, const std::vector<Point>& dots, const Drawing& filled) {
+ClipDraft& JoinTheDots(MovieDraft& movie, const std::string& id, const std::vector<Point>& dots,
+                       const Drawing& filled) {
     ClipDraft& card = movie.Symbol(id);
     const int lines = static_cast<int>(dots.size());
     const int step = 10, frames = 2 + lines * step + 12;
@@ -208,7 +209,9 @@ void DrawingTools(ContentScreen& screen) {
     ClipDraft& colours = movie.Symbol("ColourBoard");
     colours.Draw(Draw::Box(0, 0, 124, 490, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
     for (int c = 0; c < 4; ++c)
-        colours.Put(SharedArt::PaletteButton(movie, pens[c]), Name("btnC", c)).At(0, -180 + c * 120).Hint(Hint::Palette(pens[c]));
+        colours.Put(SharedArt::PaletteButton(movie, pens[c]), Name("btnC", c))
+            .At(0, -180 + c * 120)
+            .Hint(Hint::Palette(pens[c]));
     root.Put(colours, "mcColorBoard").At(1170, 362);
 
     ClipDraft& region = movie.Symbol("ThicknessBoard");
@@ -272,13 +275,14 @@ ContentScreen Game2() {
     // children that the drawing (child index 10) lies above.
     root.Draw(Draw::Box(644, 368, 930, 516, 34).Fill(Colours::ink, 0.15));
     root.Draw(Draw::Box(640, 362, 930, 516, 34).Fill(Colours::cocoa).Stroke(4, Colours::ink));
-    for (int i = 0; i < 3; ++i) root.Draw(Draw::Line(200, 118 + i * 4.0, 1080, 118 + i * 4.0).Stroke(1.5, Colours::ink, 0.3));
+    for (int i = 0; i < 3; ++i)
+        root.Draw(Draw::Line(200, 118 + i * 4.0, 1080, 118 + i * 4.0).Stroke(1.5, Colours::ink, 0.3));
     Board(screen, [](ClipDraft& board) {
         const Point dots[] = {{-200, 190}, {-200, -30}, {0, -180}, {200, -30}, {200, 190}};
         for (int i = 0; i < 5; ++i) {
             board.Draw(Draw::Circle(dots[i].x, dots[i].y, 14).Fill(Colours::ink));
-            board.WriteCentred(std::to_string(i + 1), Lettering::Numeral(40), dots[i].x + (dots[i].x < 0 ? -44 : dots[i].x > 0 ? 44 : 0),
-                               dots[i].y - (dots[i].x == 0 ? 40 : 0), 60);
+            const double lx = dots[i].x < 0 ? -44 : dots[i].x > 0 ? 44 : 0, ly = dots[i].x == 0 ? -40 : 0;
+            board.WriteCentred(std::to_string(i + 1), Lettering::Numeral(40), dots[i].x + lx, dots[i].y + ly, 60);
         }
         Things::Draw(board, Thing::Sun, 330, -150, 110);
     });
@@ -315,7 +319,8 @@ ContentScreen Game3() {
 }  // namespace
 
 void Make(AssetOutput& out) {
-    for (ContentScreen screen : {Qingjing(), TanMi1(), TanMi2(), Game1(), Game2(), Game3(), Baobao()}) screen.Write(out);
+    for (ContentScreen screen : {Qingjing(), TanMi1(), TanMi2(), Game1(), Game2(), Game3(), Baobao()})
+        screen.Write(out);
 }
 
 void AddTo(RecipeBook& book) { book.Add({"set10", "content", "content set 10: join the lines (lesson 10)", Make}); }

@@ -106,7 +106,8 @@ TEST_F(Set09, TheToyBoxGivesOneBigCopyOfEachPieceAndNumbersTheFirstSeven) {
         if (auto* label = dynamic_cast<Clip*>(copy)->Child<platform::Text>("txt")) numbers.push_back(label->GetText());
     }
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
-    for (int i = 0; i < 15; ++i) EXPECT_FALSE(panel->ChildByName("btn" + std::to_string(i))->Visible()) << "one copy each";
+    for (int i = 0; i < 15; ++i)
+        EXPECT_FALSE(panel->ChildByName("btn" + std::to_string(i))->Visible()) << "one copy each";
 
     // The last copy released is on top of host, and the rotate button turns
     // it one degree anticlockwise per tap.
