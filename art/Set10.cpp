@@ -305,13 +305,13 @@ ContentScreen Game3() {
     for (int i = 0; i < 8; ++i) {
         const Card& c = cards[i];
         const std::string id = "Pair_" + Things::Name(c.a) + "_" + Things::Name(c.b);
-        screen.Choice(Name("btn", i), id, 220, 170, 1,
+        screen.Choice(Name("btn", i), id, 204, 170, 1,
                       [&](ClipDraft& card) {
                           card.Draw(Draw::Line(-50, 0, 50, 0).Stroke(6, Colours::red));
-                          Things::Draw(card, c.a, -62, 0, 76);
-                          Things::Draw(card, c.b, 62, 0, 76);
+                          Things::Draw(card, c.a, -56, 0, 72);
+                          Things::Draw(card, c.b, 56, 0, 72);
                       },
-                      {430.0 + (i % 4) * 240, 262.0 + (i / 4) * 210}, c.a == c.b);
+                      {410.0 + (i % 4) * 222, 262.0 + (i / 4) * 210}, c.a == c.b);
     }
     return screen;
 }
