@@ -67,12 +67,15 @@ ClipDraft& TravelStory(MovieDraft& movie, const std::string& id, Thing thing, Th
     story.Frames(frames).StopAtEnd();
     story.Draw(Draw::Box(0, 0, 470, 200, 30).Fill(panel, 0.3).Stroke(4, panel));
     Things::Draw(story, friendThing, 150, 10, 110);
-    story.Put(GrowingLine(movie, 220)).At(-120, 10).Scale(0.01, 1).Hold(2).Tween(frames - 6).Scale(1, 1);
+    // The line grows from the traveller's edge to its friend's; the
+    // traveller goes along it and stops beside its friend with a little hop.
+    story.Put(GrowingLine(movie, 200)).At(-105, 10).Scale(0.02, 1).Span(2).Tween(frames - 6).Scale(1, 1);
     story.Put(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 90))
         .At(-150, 10)
         .Hold(2)
-        .Tween(frames - 6).At(90, 0)
-        .Tween(frames).At(110, -6).Rotate(8);
+        .Tween(frames - 6).At(50, 10)
+        .Tween(frames - 3).At(50, -8)
+        .Tween(frames).At(50, 10);
     return story;
 }
 
