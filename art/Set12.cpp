@@ -41,7 +41,10 @@ Placed LinkCard(ContentScreen& screen, const std::string& name, const std::strin
             clip.Draw(Draw::Circle(x, 0, 15).Fill(Colours::red).Stroke(4, Colours::white));
         }
     }
-    return screen.Root().Put(movie.Symbol(symbolId), name).At(at.x, at.y).Hint(std::move(hint));
+    Placed placed = screen.Root().Put(movie.Symbol(symbolId), name).At(at.x, at.y);
+    // A point that is not judged carries no hint.
+    if (!hint.is_null()) placed.Hint(std::move(hint));
+    return placed;
 }
 
 // A card with one thing on it, as a link card.
