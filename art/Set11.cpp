@@ -1,4 +1,4 @@
-// Content set 11 (lesson folder 11, "Colours"): colouring. A paint pot
+// Content set 11 (lesson folder 11, "Colour Fun"): colouring. A paint pot
 // paints a rainbow in the story and a brush paints a flower; the child
 // builds a house from big shapes, colours a caterpillar freely, colours
 // stars and draws on paper, colours like the dots, marks the red things,
@@ -373,6 +373,6 @@ void Make(AssetOutput& out) {
         screen.Write(out);
 }
 
-void AddTo(RecipeBook& book) { book.Add({"set11", "content", "content set 11: colours (lesson 11)", Make}); }
+void AddTo(RecipeBook& book) { book.Add({"set11", "content", "content set 11: colour fun (lesson 11)", Make}); }
 
 }  // namespace art::Set11

@@ -1,4 +1,4 @@
-// Content set 12 (lesson folder 12, "Join Them Up"): linking. Bear draws a
+// Content set 12 (lesson folder 12, "Link and Sort"): linking. Bear draws a
 // line from each picture to its twin in the story; the child puts pictures
 // on their shadows, builds a train, joins twins, joins small pictures to the
 // big card like them, joins numbers to that many things and pictures to
@@ -281,6 +281,6 @@ void Make(AssetOutput& out) {
         screen.Write(out);
 }
 
-void AddTo(RecipeBook& book) { book.Add({"set12", "content", "content set 12: join them up (lesson 12)", Make}); }
+void AddTo(RecipeBook& book) { book.Add({"set12", "content", "content set 12: link and sort (lesson 12)", Make}); }
 
 }  // namespace art::Set12
