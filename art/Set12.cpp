@@ -1,5 +1,5 @@
-// Content set 12 (lesson folder 12, "Link and Sort"): linking. Bear draws a
-// line from each picture to its twin in the story; the child puts pictures
+// Content set 12 (lesson folder 12, "Link and Sort"): linking. A crayon draws
+// a line from each picture to its twin in the story; the child puts pictures
 // on their shadows, builds a train, joins twins, joins small pictures to the
 // big card like them, joins numbers to that many things and pictures to
 // their colours, and sorts pictures onto their mats.
@@ -73,9 +73,10 @@ void GrowingLine(MovieDraft& movie, ClipDraft& story, Point from, Point to, int 
         .Scale(length / 100, 1);
 }
 
-// Bear draws a line from each picture on the left to its twin on the right.
+// A crayon draws a line from each picture on the left to its twin on the
+// right, while Bear watches.
 ContentScreen Qingjing() {
-    ContentScreen screen(lesson, "Qingjing", "Bear draws a line from each picture to its twin.",
+    ContentScreen screen(lesson, "Qingjing", "Watch the crayon join each picture to its twin.",
                          {B::Return, B::Intro});
     MovieDraft& movie = screen.Movie();
     // The screen's own timeline has a second frame; the screen keeps it on
@@ -94,10 +95,17 @@ ContentScreen Qingjing() {
         card(right[i], {950, 200.0 + i * 150});
     }
     const int twinOf[] = {1, 2, 0};  // the right row of each left picture's twin
+    // The crayon's tip lies at its lower left; it rests beside the cards
+    // and rides the tip of each line as it grows.
+    const Point tip{26, -26}, rest{640, 560};
+    Placed crayon = story.Put(SharedArt::MarkerSymbol(movie)).At(rest.x, rest.y);
     for (int i = 0; i < 3; ++i) {
         const Point from{385, 200.0 + i * 150}, to{895, 200.0 + twinOf[i] * 150};
-        GrowingLine(movie, story, from, to, 12 + i * 34, 36 + i * 34);
+        const int start = 12 + i * 34, end = 36 + i * 34;
+        GrowingLine(movie, story, from, to, start, end);
+        crayon.Tween(start).At(from.x + tip.x, from.y + tip.y).Tween(end).At(to.x + tip.x, to.y + tip.y);
     }
+    crayon.Tween(frames).At(rest.x, rest.y);
     story.Put(ContentSymbols::Bear(movie, 170))
         .At(1150, 480)
         .Tween(40).At(1150, 465)
