@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Pinwheel/Games/DrawingBoard.h"
 #include "platform/StrokeLayer.h"
-#include "platform/Text.h"
 #include "playthrough/ScreenCases.h"
 
 namespace playthrough {
