@@ -2,8 +2,8 @@
 // screens, and beyond them: the scene keeps its own timeline on frame 1
 // while the story plays, baobao gives btn4 alone its layer back, game2's
 // hubs take only their own small pictures and a link to the heart fails,
-// game4's points wait for the crayon, the train box's copy limits, and the
-// Prev chains.
+// game4's points wait for the crayon, the train box's copy limits and
+// layers, and the Prev chains.
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +171,13 @@ TEST_F(Set12, TheTrainBoxGivesTwoOrFourCopiesOfEachPieceAtTwiceItsSize) {
     int turned = 0;
     for (int i = 0; i < host->NumChildren(); ++i) turned += host->ChildAt(i)->Rotation() == 45;
     EXPECT_EQ(turned, 1);
+
+    // Unlike lesson 11's box, a pressed copy keeps its layer.
+    platform::DisplayObject* first = host->ChildAt(0);
+    const std::optional<Point> at = Pointer::PressPoint(*first);
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(Done(Finger().PressMoveRelease(*first, *at, {at->x + 10, at->y + 10})));
+    EXPECT_EQ(host->ChildIndex(*first), 0);
 }
 
 TEST_F(Set12, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
