@@ -2,8 +2,9 @@
 // screens, and beyond them: the scene keeps its own timeline on frame 1
 // while the story plays, baobao gives btn4 alone its layer back, game2's
 // hubs take only their own small pictures and a link to the heart fails,
-// game4's points wait for the crayon, the train box's copy limits and
-// layers, and the Prev chains.
+// a relinked point in game1 leaves its former twin unlinked, game4's points
+// wait for the crayon, the train box's copy limits and layers, and the Prev
+// chains.
 #include <optional>
 #include <string>
 #include <vector>
