@@ -5,6 +5,7 @@
 // puts numbers on their dot boxes and colours the balloons but not the
 // clouds.
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,7 @@ ContentScreen TanMi1() {
     flower.Draw(Draw::Line(0, 60, 0, 220).Stroke(12, Colours::leaf));
     const double petalRadius = 55, ring = 105;
     for (int p = 0; p < 8; ++p) {
-        const double angle = p * M_PI / 4;
+        const double angle = p * std::numbers::pi / 4;
         const double x = std::sin(angle) * ring, y = -std::cos(angle) * ring;
         flower.Draw(Draw::Circle(x, y, petalRadius).Fill(Colours::white).Stroke(4, Colours::ink));
         // Painted as the brush reaches it, and so to the end.
@@ -128,7 +129,7 @@ ContentScreen TanMi1() {
     brush.Draw(Draw::Path("M -10 3 Q -12 26 0 34 Q 12 26 10 3 Z").Fill(Colours::ink));
     Placed stroke = flower.Put(brush).At(140, -150).Rotate(30);
     for (int p = 0; p < 8; ++p) {
-        const double angle = p * M_PI / 4;
+        const double angle = p * std::numbers::pi / 4;
         stroke.Tween(6 + p * 7).At(std::sin(angle) * ring + 10, -std::cos(angle) * ring - 30).Rotate(30);
     }
     stroke.Tween(frames).At(140, -150).Rotate(30);

@@ -4,6 +4,7 @@
 // big card like them, joins numbers to that many things and pictures to
 // their colours, and sorts pictures onto their mats.
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <string>
 
@@ -61,7 +62,7 @@ void GrowingLine(MovieDraft& movie, ClipDraft& story, Point from, Point to, int 
     if (!movie.Has("StoryLine")) movie.Symbol("StoryLine").Draw(Draw::Line(0, 0, 100, 0).Stroke(6, Colours::red));
     ClipDraft& line = movie.Symbol("StoryLine");
     const double length = std::hypot(to.x - from.x, to.y - from.y);
-    const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI;
+    const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
     story.Put(line)
         .Span(start)
         .At(from.x, from.y)
