@@ -350,7 +350,7 @@ ContentScreen Game4() {
             const Point at{770 + (k - (length - 1) / 2.0) * 100, 190 + row * 112};
             const Thing thing = star ? Thing::Star : Thing::Circle;
             screen.Patch(Name("btn", index), Things::Region(thing, 0, 0, star ? 100 : 76), at,
-                         star ? Hint::Patch(red) : Hint::Uncoloured());
+                         star ? Hint::AnyColour() : Hint::Uncoloured());
         }
     }
     // The moon keeps its own colour: not a patch.
