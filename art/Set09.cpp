@@ -178,6 +178,12 @@ ContentScreen TanMi2() {
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 880, 440, Colours::leaf, {500, 370}, Hint::Board());
+    // A faint example in the board's corner: the numeral 2 and two apples.
+    ClipDraft& example = movie.Symbol("Example");
+    example.Draw(Draw::Box(0, 0, 170, 70, 20).Fill(Colours::paper, 0.7).Stroke(3, Colours::leaf, 0.8));
+    example.WriteCentred("2", Lettering::Numeral(42), -52, 0, 50);
+    for (int i = 0; i < 2; ++i) Things::Draw(example, Thing::Apple, 12 + i * 50, 0, 44);
+    screen.Root().Put(example).At(190, 206).Alpha(0.8);
     CopyTray tray({1000, 196, 240, 404}, 3, 76, {1185, 150}, {1085, 150});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 60);
     for (int n = 1; n <= 7; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
