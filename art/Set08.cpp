@@ -294,8 +294,8 @@ ContentScreen Game2() {
     return screen;
 }
 
-// Rows of four white pictures after a red one; the one of the same shape is
-// coloured. Every patch's frame 1 is the picture in white, frame c + 2 the
+// Rows of four white pictures after a green one; the one of the same shape
+// is coloured, in whichever colour the child likes. Every patch's frame 1 is the picture in white, frame c + 2 the
 // picture in colours[c].
 ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour the picture that matches the first one in its row.",
@@ -315,7 +315,8 @@ ContentScreen Game3() {
     for (int r = 0; r < 3; ++r) {
         const double y = 200 + r * 162;
         screen.GroupMat(860, 148, Colours::cardHues[r * 2], {640, y});
-        screen.QuestionCard({290, y}, 130, 130, [&](ClipDraft& card) { Things::Draw(card, rows[r].question, 0, 0, 96, colours[0]); });
+        // In a colour the palette lacks: the shape is what matches, any crayon colours it.
+        screen.QuestionCard({290, y}, 130, 130, [&](ClipDraft& card) { Things::Draw(card, rows[r].question, 0, 0, 96, Colours::leaf); });
         for (int j = 0; j < 4; ++j) {
             const Thing thing = rows[r].patches[j];
             const std::string id = "Frames_" + Things::Name(thing);
@@ -332,7 +333,7 @@ ContentScreen Game3() {
             screen.Root()
                 .Put(movie.Symbol(id), Name("btn", r * 4 + j))
                 .At(480.0 + j * 165, y)
-                .Hint(match ? Hint::Patch(colours[0]) : Hint::Uncoloured());
+                .Hint(match ? Hint::AnyColour() : Hint::Uncoloured());
         }
     }
     return screen;
