@@ -120,7 +120,7 @@ ContentScreen Qingjing() {
     for (int b = 0; b < 3; ++b) {
         for (int i = 0; i <= b; ++i) {
             const double restX = boxX[b] - 60 + i * 60, inX = boxX[b] - (b * 30.0) + i * 60;
-            story.Put(ball).At(restX, 575).Hold(frame).Tween(frame + 6).At((restX + inX) / 2, 330).Tween(frame + 12).At(inX, 352);
+            story.Put(ball).At(restX, 575).Hold(frame).Tween(frame + 6).At((restX + inX) / 2, 330).Tween(frame + 12).At(inX, 338);
             frame += 10;
         }
     }

@@ -186,6 +186,12 @@ ContentScreen TanMi2() {
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 820, 440, Colours::leaf, {450, 372}, Hint::Board());
+    // A faint example in the board's corner: a pair of socks and its 2.
+    ClipDraft& example = movie.Symbol("Example");
+    example.Draw(Draw::Box(0, 0, 170, 70, 20).Fill(Colours::paper, 0.7).Stroke(3, Colours::leaf, 0.8));
+    example.WriteCentred("2", Lettering::Numeral(40), -50, 0, 50);
+    for (double x : {10.0, 52.0}) Sock(example, x, 0, 50, Colours::red, Pattern::Dots);
+    screen.Root().Put(example).At(140, 196).Alpha(0.8);
     CopyTray tray({900, 220, 340, 210}, 5, 66, {1190, 160}, {1090, 160});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 5; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
