@@ -170,10 +170,10 @@ ContentScreen TanMi1() {
         constexpr int frames = 36;
         pair.Frames(frames).Stop(1).StopAtEnd();
         pair.Draw(Draw::Box(0, 0, 210, 230, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-        ClipDraft& one = ItemPicture(movie, items[i], 90);
-        pair.Put(one).At(-62, 40).Rotate(-14).Hold(2).Tween(20).At(-40, 10).Rotate(0).Tween(28).At(-44, 30);
-        pair.Put(one).At(62, 40).Rotate(14).Hold(2).Tween(20).At(40, 10).Rotate(0).Tween(28).At(44, 30);
-        pair.Draw(Draw::Heart(0, -82, 36).Fill(Colours::berry).Stroke(3, Colours::ink)).Span(24);
+        ClipDraft& one = ItemPicture(movie, items[i], 80);
+        pair.Put(one).At(-52, 40).Rotate(-14).Hold(2).Tween(20).At(-36, 0).Rotate(0).Tween(28).At(-40, 20);
+        pair.Put(one).At(52, 40).Rotate(14).Hold(2).Tween(20).At(36, 0).Rotate(0).Tween(28).At(40, 20);
+        pair.Draw(Draw::Heart(0, -72, 36).Fill(Colours::berry).Stroke(3, Colours::ink)).Span(24);
         root.Put(pair, Name("b", i)).At(x, 440);
     }
     return screen;
