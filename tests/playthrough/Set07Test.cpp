@@ -256,6 +256,11 @@ TEST_F(Set07Game4, PairsColouredAlikeAndNoTickOnThemAreRequired) {
     EXPECT_EQ(Check(*screen), "cheer") << "the pair may take any colour, the same for both";
     WaitForFeedbackToEnd();
 
+    // A box of an unequal pair coloured too.
+    ASSERT_TRUE(Done(Finger().Click(*At("btnA2"))));
+    EXPECT_EQ(Check(*screen), "fail");
+    WaitForFeedbackToEnd();
+
     // A tick under a pair of equal boxes cannot be taken back but by Restart.
     struct Tick {
         const char* tick;
