@@ -126,11 +126,13 @@ TEST_F(ChildTapsRealLessons, TheMarkerWigglesAtAnIgnoredTapAndGlowsOncePickedUp)
     platform::Clip* card = Named("btn2");
     ASSERT_TRUE(marker && card);
     const double rest = marker->Rotation();
+    const bool drivenByCode = marker->TouchedByCode();
     Play("click btn2\ntick\n");
     EXPECT_NE(marker->Rotation(), rest);
     EXPECT_EQ(card->CurrentFrame(), 1) << "the card ignored the tap";
     Play("tick 12\n");
     EXPECT_EQ(marker->Rotation(), rest);
+    EXPECT_EQ(marker->TouchedByCode(), drivenByCode) << "its movie drives it as before";
     Play("click color0\ntick\n");
     EXPECT_NE(std::find(marker->Filters().begin(), marker->Filters().end(), Pinwheel::Games::ColorGate::pickedUpGlow),
               marker->Filters().end());
