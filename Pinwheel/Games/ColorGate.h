@@ -2,37 +2,26 @@
 // buttons ignore clicks until the child has clicked it once, as if picking up
 // a marker. The permission stays for the life of the screen; Restart does not
 // take it back. Several templates may wait for the same clip, each with its
-// own gate.
-//
-// The marker also shows what it does, without changing anything a template
-// reads: once picked up it glows (until Restart or the end of the screen),
-// and a tap that the shut gate ignores makes it wiggle once, so that the
-// child looks for it.
+// own gate. The marker shows what it does (MarkerLook): it glows once picked
+// up, until Restart, and wiggles once at a tap that the shut gate ignores.
 #pragma once
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "Pinwheel/Games/MarkerLook.h"
 #include "platform/Clip.h"
-#include "platform/Effects.h"
 
 namespace Pinwheel::Games {
 
 class ColorGate {
 public:
-    // The glow of a picked-up marker, and the turns (degrees, one per frame
-    // tick) of one wiggle, ending at rest.
-    static inline const platform::GlowFilter pickedUpGlow{0xFFD23F, 1, 18, 18, 3, 1, false, false};
-    static inline const std::vector<double> wiggleTurns = {9, 14, 6, -6, -14, -9, 0};
-
     // Opens the gate at every click on color (or on a child of it). A missing
     // clip writes a debug line and leaves the gate shut for good.
-    ColorGate();
     void OpenOnClick(platform::Clip* color, std::string_view owner);
-    bool IsOpen() const;
+    bool IsOpen() const { return *open; }
     // For templates whose screen switches the gate itself.
-    void SetOpen(bool value);
+    void SetOpen(bool value) { *open = value; }
     // For a tap on one of the template's buttons: true when the gate is
     // open; otherwise the marker wiggles once and the tap is to be ignored.
     bool LetsThrough() const;
@@ -40,9 +29,9 @@ public:
     void Restart();
 
 private:
-    struct Look;
-    // Shared with the handlers, which so never reach a gate that is gone.
-    std::shared_ptr<Look> look;
+    // Shared with the click handler, which so never reaches a gate that is gone.
+    std::shared_ptr<bool> open = std::make_shared<bool>(false);
+    std::shared_ptr<MarkerLook> look;  // none without a marker
 };
 
 }  // namespace Pinwheel::Games

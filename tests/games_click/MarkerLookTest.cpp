@@ -11,12 +11,12 @@
 #include "Pinwheel/Games/Click_RadioBtnV2.h"
 #include "Pinwheel/Games/Click_SwitchV2.h"
 #include "Pinwheel/Games/Click_Switch_CountV2.h"
-#include "Pinwheel/Games/ColorGate.h"
+#include "Pinwheel/Games/MarkerLook.h"
 #include "Pinwheel/Games/Link_Single4.h"
 
 namespace {
 
-using Pinwheel::Games::ColorGate;
+using Pinwheel::Games::MarkerLook;
 using clickfixture::Picture;
 
 class MarkerLookTest : public clickfixture::Screen {
@@ -26,7 +26,7 @@ protected:
     // Ticks until the wiggle has played out, noting every turn shown.
     std::vector<double> TurnsShown(const platform::Clip& marker) {
         std::vector<double> turns;
-        for (std::size_t i = 0; i < ColorGate::wiggleTurns.size() + 2; ++i) {
+        for (std::size_t i = 0; i < MarkerLook::wiggleTurns.size() + 2; ++i) {
             stage->Tick();
             turns.push_back(marker.Rotation());
         }
@@ -96,14 +96,14 @@ TEST_F(MarkerLookTest, AnIgnoredTapWigglesTheMarkerOnceAndPickingItUpMakesItGlow
         const platform::Transform rest = marker.GetTransform();
         Click(btn);
         const std::vector<double> turns = TurnsShown(marker);
-        EXPECT_NE(std::find(turns.begin(), turns.end(), ColorGate::wiggleTurns.front()), turns.end());
+        EXPECT_NE(std::find(turns.begin(), turns.end(), MarkerLook::wiggleTurns.front()), turns.end());
         EXPECT_TRUE(marker.GetTransform() == rest) << "the wiggle ends exactly at rest";
         EXPECT_EQ(btn.CurrentFrame(), frameBefore);
         EXPECT_TRUE(TurnsShown(marker) == std::vector<double>(turns.size(), 0)) << "once per tap";
 
         // Picked up: it glows, around its own picture.
         Click(marker);
-        EXPECT_EQ(marker.Filters(), std::vector<platform::GlowFilter>{ColorGate::pickedUpGlow});
+        EXPECT_EQ(marker.Filters(), std::vector<platform::GlowFilter>{MarkerLook::pickedUpGlow});
         EXPECT_NE(Picture(*stage).At(beside), background) << "the glow shows beside the marker";
         Click(btn);
         EXPECT_EQ(TurnsShown(marker), std::vector<double>(turns.size(), 0)) << "an open gate never wiggles";
@@ -126,7 +126,7 @@ TEST_F(MarkerLookTest, TwoTemplatesShareOneMarker) {
     right.Init("btn", 1, 2, 1, 1, 1, *screen, &marker);
     Click(*btns[1]);
     stage->Tick();
-    EXPECT_EQ(marker.Rotation(), ColorGate::wiggleTurns.front());
+    EXPECT_EQ(marker.Rotation(), MarkerLook::wiggleTurns.front());
     Click(marker);
     EXPECT_EQ(marker.Filters().size(), 1u) << "one glow, not one per template";
     left.Restart();

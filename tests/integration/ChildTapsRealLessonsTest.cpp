@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Codes/Registry.h"
-#include "Pinwheel/Games/ColorGate.h"
+#include "Pinwheel/Games/MarkerLook.h"
 #include "Pinwheel/Settings.h"
 #include "platform/ClassRegistry.h"
 #include "platform/PlayerSession.h"
@@ -134,7 +134,7 @@ TEST_F(ChildTapsRealLessons, TheMarkerWigglesAtAnIgnoredTapAndGlowsOncePickedUp)
     EXPECT_EQ(marker->Rotation(), rest);
     EXPECT_EQ(marker->TouchedByCode(), drivenByCode) << "its movie drives it as before";
     Play("click color0\ntick\n");
-    EXPECT_NE(std::find(marker->Filters().begin(), marker->Filters().end(), Pinwheel::Games::ColorGate::pickedUpGlow),
+    EXPECT_NE(std::find(marker->Filters().begin(), marker->Filters().end(), Pinwheel::Games::MarkerLook::pickedUpGlow),
               marker->Filters().end());
     Play("click btn2\ntick\n");
     EXPECT_EQ(card->CurrentFrame(), 2);
