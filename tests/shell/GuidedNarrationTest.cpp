@@ -76,6 +76,25 @@ TEST_F(GuidedNarrationTest, NothingFollowsATitleThatIsStoppedOrWhenTheSettingIsO
     }
 }
 
+// An intro that cannot play leaves the button at rest, with a debug line,
+// whether the child tapped it or the guide started it.
+TEST_F(GuidedNarrationTest, AnIntroThatCannotPlayLeavesTheButtonAtRest) {
+    for (bool guided : {false, true}) {
+        SCOPED_TRACE(guided ? "guided" : "tapped");
+        TearDown();
+        ShellTest::SetUp();
+        StartIndex();
+        Pinwheel::Settings::Current().guided = guided;
+        OpenLesson(8);  // lesson 9: no Game1_Intro
+        OpenEntry(3);
+        Audio().FinishAll();
+        Ticks(1);
+        if (!guided) Click(IntroButton());
+        EXPECT_EQ(IntroButton().CurrentFrame(), 1);
+        EXPECT_TRUE(DebugLines().Contains("the intro of Game1 does not play; btnIntro stays on frame 1"));
+    }
+}
+
 // The art draws a slow pulse inside the button's frame 1; the shell keeps
 // the button on frame 1 but must leave that pulse playing.
 TEST_F(GuidedNarrationTest, TheRestingButtonsOwnAnimationPlays) {

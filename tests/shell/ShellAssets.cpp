@@ -210,6 +210,8 @@ void WriteAll(const fs::path& app) {
         fs::remove(volume / "lession6" / (std::string(activity) + ".movie.json"));
     // Lesson 7 has no lesson menu.
     fs::remove(volume / "lession7" / "caidan.movie.json");
+    // Lesson 9's game1 has no intro sound.
+    fs::remove(volume / "lession9" / "Sounds" / "Game1_Intro.mp3");
 }
 
 // Made once per test program and removed when it ends.
