@@ -157,13 +157,19 @@ ClipDraft& Corner(MovieDraft& movie, int k, const std::string& sideA, double tow
     corner.Draw(Draw::Circle(0, 0, radius + 14).Fill(Colours::butter).Stroke(6, Colours::coral)).Span(2, 2);
     corner.Draw(Draw::Circle(2, 4, radius).Fill(Colours::ink, 0.15));
     corner.Draw(Draw::Circle(0, 0, radius).Fill(Colours::sun).Stroke(4, Colours::ink));
-    auto half = [&](const std::string& side, double towards, const char* id) {
+    auto half = [&](const std::string& side, double towards, const char* id, bool hub) {
         ClipDraft& clip = movie.Symbol(Name(id, k));
         clip.Draw(Draw::Wedge(0, 0, radius - 8, towards - 60, towards + 60).Fill(Colours::yellow));
-        corner.Put(clip).Hint(Hint::Link(side));
+        corner.Put(clip).Hint(hub ? Hint::LinkHub(side) : Hint::Link(side));
     };
-    half(sideA, towardsA, "CornerHalfA");
-    half(sideB, towardsB, "CornerHalfB");
+    // The first corner, where the square starts (it wears a flag), takes
+    // the top side from its neighbour.
+    half(sideA, towardsA, "CornerHalfA", k == 0);
+    half(sideB, towardsB, "CornerHalfB", false);
+    if (k == 0) {
+        corner.Draw(Draw::Line(-30, -30, -30, -84).Stroke(5, Colours::cocoa));
+        corner.Draw(Draw::Polygon({{-30, -84}, {8, -72}, {-30, -60}}).Fill(Colours::coral).Stroke(3, Colours::ink));
+    }
     corner.Draw(Draw::Circle(0, 0, 9).Fill(Colours::ink));
     return corner;
 }
