@@ -213,15 +213,14 @@ ContentScreen Game1() {
     return screen;
 }
 
-// A house of four shapes, to be coloured in any colours.
+// A house of four shapes, to be coloured in any colours: no part shows a
+// colour it wants, each has a dot of all four crayons beside it.
 ContentScreen Game2() {
     ContentScreen screen(lesson, "Game2", "Colour every shape. You can pick any colour.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     const std::vector<std::uint32_t> colours = {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812};  // the screen's palette
     screen.PaintBox({110, 362}, 4);
     for (int c = 0; c < 4; ++c) screen.Palette(c, colours[c], {110, 182.0 + c * 120});
-    // The template has no colour to ask for: every part wants a colour, any one.
-    const nlohmann::json anyColour = {{"kind", "patch"}, {"anyColour", true}};
     struct Part {
         Shape shape;
         Point at;
@@ -231,7 +230,7 @@ ContentScreen Game2() {
                           {Shape::Rectangle, {620, 470}, 110}, {Shape::Circle, {1010, 240}, 160}};
     for (int i = 0; i < 4; ++i) {
         const Part& p = parts[i];
-        screen.Patch(Name("btn", i), Shapes::Region(p.shape, 0, 0, p.size), p.at, anyColour);
+        screen.Patch(Name("btn", i), Shapes::Region(p.shape, 0, 0, p.size), p.at, Hint::AnyColour());
     }
     const Point dots[] = {{790, 540}, {790, 200}, {700, 470}, {1120, 330}};
     for (Point dot : dots) AnyColourDot(screen, dot, colours);

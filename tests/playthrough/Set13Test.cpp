@@ -29,8 +29,9 @@ const std::vector<ScreenCase> set13 = {
     {13, "baobao", "Baobao", "Baobao", true},
 };
 
-// game2 takes any colour on each of its parts, which no patch hint can say
-// yet (a hint names one colour, or none); its own test below judges it.
+// game2 takes any colour on each of its four parts, so a solution from its
+// hints has no plain mistake to make (a colour no part asks for, or a part
+// that should stay white); its own test below judges it.
 std::vector<ScreenCase> SolvableFromHints(std::vector<ScreenCase> screens) {
     std::erase_if(screens, [](const ScreenCase& c) { return c.activity == "game2"; });
     return screens;
