@@ -99,8 +99,7 @@ ContentScreen TanMi1() {
     const DrawThing round[] = {[](ClipDraft& c, double x, double y, double s) { Pictures::Ball(c, x, y, s, Colours::coral); },
                                Shapes::Clock, Shapes::Plate, [](ClipDraft& c, double x, double y, double s) { Pictures::Sun(c, x, y, s); }};
     const DrawThing square[] = {[](ClipDraft& c, double x, double y, double s) { Pictures::Block(c, x, y, s, Colours::sun); },
-                                Shapes::Window, Shapes::Gift,
-                                [](ClipDraft& c, double x, double y, double s) { Shapes::Draw(c, Shape::Square, x, y, s, Colours::leaf); }};
+                                Shapes::Window, Shapes::Gift, Shapes::Cracker};
     for (int i = 0; i < 4; ++i) {
         const Point at{430.0 + i * 230, 370};
         // The empty card shows where a picture will appear.

@@ -108,4 +108,13 @@ void Shapes::Gift(ClipDraft& clip, double cx, double cy, double size) {
                       .Stroke(3, Colours::ink));
 }
 
+void Shapes::Cracker(ClipDraft& clip, double cx, double cy, double size) {
+    const double s = size * 0.8;
+    clip.Draw(art::Draw::Box(cx, cy, s, s, s * 0.08).Fill(Colours::sun).Stroke(4, Colours::ink));
+    clip.Draw(art::Draw::Box(cx, cy, s * 0.84, s * 0.84, s * 0.06).NoFill().Stroke(3, Colours::orange));
+    for (int row = -1; row <= 1; ++row)
+        for (int col = -1; col <= 1; ++col)
+            clip.Draw(art::Draw::Circle(cx + col * s * 0.26, cy + row * s * 0.26, size * 0.03).Fill(Colours::cocoa));
+}
+
 }  // namespace art

@@ -1,8 +1,8 @@
 // The shapes of lessons 13 and 14 (finding shapes, fitting shapes): flat
 // figures with a name that their hints match by, drawn as one region so
 // that they serve as pieces, patches, outlines and holes alike, and the
-// pictures those lessons draw that the kit lacks (a clock, a window, a
-// gift, a wheel). Set14.cpp uses them too.
+// pictures those lessons draw that the kit lacks (a clock, a plate, a
+// window, a gift, a cracker). Set14.cpp uses them too.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,7 @@ public:
     static void Plate(ClipDraft& clip, double cx, double cy, double size);
     static void Window(ClipDraft& clip, double cx, double cy, double size);
     static void Gift(ClipDraft& clip, double cx, double cy, double size);
+    static void Cracker(ClipDraft& clip, double cx, double cy, double size);
 };
 
 }  // namespace art
