@@ -53,8 +53,10 @@ ContentScreen Qingjing() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
 
-    root.Put(ShapeButton(movie, Shape::Circle, Colours::coral), "b1").At(140, 270);
-    root.Put(ShapeButton(movie, Shape::Square, Colours::sky), "b2").At(140, 470);
+    ClipDraft& roundButton = ShapeButton(movie, Shape::Circle, Colours::coral);
+    ClipDraft& squareButton = ShapeButton(movie, Shape::Square, Colours::sky);
+    root.Put(roundButton, "b1").At(140, 270);
+    root.Put(squareButton, "b2").At(140, 470);
 
     // The round mat: a ball rolling from left to right, turning as it goes.
     screen.GroupMat(480, 420, Colours::coral, {500, 370});
@@ -66,6 +68,8 @@ ContentScreen Qingjing() {
     Pictures::Ball(ball, 0, 0, 110, Colours::coral);
     roll.Put(ball).At(-150, 0).Hold(2).At(-150, 0).Tween(30).At(150, 0).Rotate(170).Tween(rollFrames).At(-150, 0).Rotate(0);
     root.Put(roll, "mc1").At(500, 410);
+    // Each mat wears, small, the face of the button that plays it.
+    root.Put(roundButton).At(310, 210).Scale(0.45).Alpha(0.8);
 
     // The square mat: three blocks jump onto each other into a tower.
     screen.GroupMat(480, 420, Colours::sky, {1000, 370});
@@ -82,6 +86,7 @@ ContentScreen Qingjing() {
         stack.Put(block).At(startX, 0).Hold(jump).At(startX, 0).Tween(jump + 7).At(startX / 2, topY - 60).Tween(jump + 14).At(0, topY);
     }
     root.Put(stack, "mc2").At(1000, 488);
+    root.Put(squareButton).At(810, 210).Scale(0.45).Alpha(0.8);
     return screen;
 }
 
