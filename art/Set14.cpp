@@ -175,6 +175,12 @@ ContentScreen Game2() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     root.Draw(Draw::Box(640, 362, 700, 470, 30).Fill(Colours::mist, 0.7).Stroke(4, Colours::sky));
+    // A faint example in the board's corner: a house with a sun.
+    ClipDraft& example = movie.Symbol("ExampleHouse");
+    Shapes::Draw(example, Shape::Square, 0, 30, 80, Colours::coral);
+    Shapes::Draw(example, Shape::Triangle, 0, -38, 84, Colours::berry);
+    Shapes::Draw(example, Shape::Circle, 70, -50, 40, Colours::yellow);
+    root.Put(example).At(360, 220).Alpha(0.5);
     struct Kind {
         Shape shape;
         std::uint32_t colour;
@@ -231,6 +237,12 @@ ContentScreen Game4() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     root.Draw(Draw::Box(700, 362, 900, 470, 30).Fill(Colours::mint, 0.7).Stroke(4, Colours::leaf));
+    // A faint example in the board's corner: a tree of two triangles on a trunk.
+    ClipDraft& example = movie.Symbol("ExampleTree");
+    Shapes::Draw(example, Shape::Square, 0, 54, 36, Colours::cocoa);
+    Shapes::Draw(example, Shape::Triangle, 0, 10, 74, Colours::leaf);
+    Shapes::Draw(example, Shape::Triangle, 0, -36, 74, Colours::leaf);
+    root.Put(example).At(320, 210).Alpha(0.5);
     ClipDraft& shelf = movie.Symbol("Shelf");
     SharedArt::Tray(shelf, 130, 500);
     root.Put(shelf).At(45, 112);
