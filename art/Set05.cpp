@@ -164,13 +164,13 @@ ContentScreen TanMi2() {
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 740, 460, Colours::leaf, {420, 362}, Hint::Board());
-    CopyTray tray({816, 198, 456, 408}, 7, 64, {1200, 152}, {1100, 152});
-    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
+    CopyTray tray({802, 198, 470, 408}, 7, 66, {1200, 152}, {1100, 152});
+    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 62);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Thing things[] = {Thing::Star, Thing::Apple, Thing::Fish};
     for (Thing thing : things)
         for (int copy = 0; copy < 10; ++copy)
-            tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 56), Hint::Piece(Things::Name(thing)));
+            tray.Add(ContentSymbols::PieceCard(movie, thing, Things::Colour(thing), 62), Hint::Piece(Things::Name(thing)));
     tray.Place(screen);
     return screen;
 }

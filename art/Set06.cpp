@@ -184,8 +184,8 @@ ContentScreen TanMi2() {
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 740, 460, Colours::leaf, {420, 362}, Hint::Board());
-    CopyTray tray({816, 198, 456, 408}, 7, 64, {1200, 152}, {1100, 152});
-    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
+    CopyTray tray({802, 198, 470, 408}, 7, 66, {1200, 152}, {1100, 152});
+    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 62);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     // btn10 is the counter pot (ten copies), btn17 the heart (two copies).
     const Thing toys[] = {Thing::Apple, Thing::Fish,  Thing::Star,   Thing::Flower, Thing::Ball,   Thing::Block,
@@ -194,12 +194,12 @@ ContentScreen TanMi2() {
     int toy = 0;
     for (int i = 10; i < 41; ++i) {
         if (i == 10) {
-            tray.Add(ContentSymbols::Counter(movie, Colours::coral, 56), Hint::Piece("counter"));
+            tray.Add(ContentSymbols::Counter(movie, Colours::coral, 64), Hint::Piece("counter"));
         } else if (i == 17) {
-            tray.Add(ContentSymbols::Picture(movie, Thing::Heart, Things::Colour(Thing::Heart), 56), Hint::Piece("heart"));
+            tray.Add(ContentSymbols::PieceCard(movie, Thing::Heart, Things::Colour(Thing::Heart), 62), Hint::Piece("heart"));
         } else {
             const Thing thing = toys[toy++ % 14];
-            tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 56), Hint::Piece(Things::Name(thing)));
+            tray.Add(ContentSymbols::PieceCard(movie, thing, Things::Colour(thing), 62), Hint::Piece(Things::Name(thing)));
         }
     }
     tray.Place(screen);
