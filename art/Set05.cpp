@@ -318,7 +318,7 @@ ContentScreen Game5() {
 
 // Help the cat over the stream: tap the stones from 1 to 11.
 ContentScreen Game6() {
-    ContentScreen screen(lesson, "Game6", "Help the cat across. Tap the stones from one on.",
+    ContentScreen screen(lesson, "Game6", "Help the cat across. Tap the stones in order: 1, 2, 3...",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     Stream(screen.Root(), 150, 600);
     std::vector<Point> stones;

@@ -48,6 +48,9 @@ void game5::Restart() {
 }
 
 void game5::Check() {
+    // A Check tapped after Prev or Next (a load that never came) means the
+    // child is still here.
+    leaving = false;
     if (!fill.Check()) {
         ShowCheer(false);
         return;

@@ -114,12 +114,13 @@ TEST_P(TenPieceGame, AWrongRowFailsAtOnceAndKeepsThePieces) {
 }
 
 // Return, Prev and Next while the closing animation runs: the animation
-// stops, and no cheer comes over the screen on its way out.
-class LeavingGame5 : public Set05, public ::testing::WithParamInterface<std::string> {};
+// stops, and no cheer comes over the screen on its way out. Restart stops
+// it too, and the pieces come back instead.
+class InterruptingGame5 : public Set05, public ::testing::WithParamInterface<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Set05, LeavingGame5, ::testing::Values("btnReturn", "btnPrev", "btnNext"));
+INSTANTIATE_TEST_SUITE_P(Set05, InterruptingGame5, ::testing::Values("btnReturn", "btnPrev", "btnNext", "btnRestart"));
 
-TEST_P(LeavingGame5, DuringTheClosingAnimationShowsNoCheerAndPlaysNoCheer) {
+TEST_P(InterruptingGame5, TheClosingAnimationShowsNoCheerAndPlaysNone) {
     Pinwheel::Base* screen = Open(5, "game5");
     ASSERT_NE(screen, nullptr);
     platform::Ref<Clip> anime(screen->ClipByName("mcAnime"));
@@ -135,6 +136,10 @@ TEST_P(LeavingGame5, DuringTheClosingAnimationShowsNoCheerAndPlaysNoCheer) {
     Ticks(48);
     EXPECT_FALSE(AnyCheerLoadedSince(loadsBefore));
     for (const std::string& sound : Started()) EXPECT_EQ(sound.find("dui"), std::string::npos) << sound;
+    if (GetParam() == "btnRestart") {
+        EXPECT_EQ(anime->CurrentFrame(), 1);
+        EXPECT_TRUE(screen->ChildByName("btn0")->Visible());
+    }
 }
 
 TEST_F(Set05, APressWhileTheAnimationRunsStartsItAgain) {
@@ -297,6 +302,27 @@ TEST_F(Set05, Game2FailsWithOnePieceLeftOutside) {
     EXPECT_EQ(Check(*screen), "fail");
 }
 
+// What the shared suites ask of every screen, for the two that no Next reaches.
+class PastGame6 : public Set05, public ::testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Set05, PastGame6, ::testing::Values("game7", "game8"));
+
+TEST_P(PastGame6, NarratesItsIntroShowsItOnOneLineAndFailsAtRest) {
+    Pinwheel::Base* screen = OpenPastGame6(GetParam());
+    ASSERT_NE(screen, nullptr);
+    for (const std::string& path : StartedOnArrival()) EXPECT_EQ(path.find("_Title.mp3"), std::string::npos) << path;
+    const std::string label = GetParam() == "game7" ? "Game7" : "Game8";
+    EXPECT_EQ(screen->crtLes, label);
+    ClearSounds();
+    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btnIntro"))));
+    EXPECT_EQ(Started(), std::vector<std::string>{LessonSounds(5) + label + "_Intro.mp3"});
+    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    auto* caption = screen->Child<platform::Text>("txtCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LT(caption->Height(), caption->Style().size * 1.3 * 1.5) << "the caption wraps: " << caption->GetText();
+    EXPECT_EQ(Check(*screen), "fail");
+}
+
 TEST_F(Set05, PrevLeadsBackAlongTheGamesAndTheLastReachableGameHasNoNext) {
     ExpectPrevChain(5, "game6", {"Game5", "Game4", "Game3", "Game2", "Game1"});
 }
@@ -312,6 +338,16 @@ TEST_F(Set05, Game8LeadsBackToGame7AndGame7BackToGame6) {
     screen = Step("btnPrev");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->crtLes, "Game6");
+}
+
+TEST_F(Set05, TappingBearTellsTheStoryAndTheStoryPlaysToItsEnd) {
+    Pinwheel::Base* screen = Open(5, "qingjing");
+    ASSERT_NE(screen, nullptr);
+    ClearSounds();
+    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
+    EXPECT_EQ(Started(), std::vector<std::string>{LessonSounds(5) + "Qingjing_Sd1.mp3"});
+    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
 TEST_F(Set05, PrevLeadsBackFromTheSecondExploration) { ExpectPrevChain(5, "tanmi2", {"TanMi1"}); }
