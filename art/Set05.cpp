@@ -74,10 +74,22 @@ void CatPath(ContentScreen& screen, Point start, const std::vector<Point>& stone
 // Ten numbers to put in order on ten dotted places; when they are right,
 // the pieces go and mcAnime shows the finished row with the cat hopping
 // along it, and the cheer comes at its end.
-void TenInOrder(ContentScreen& screen, const std::vector<Point>& places, const std::vector<Point>& pieces) {
+void TenInOrder(ContentScreen& screen, const std::vector<Point>& places, const std::vector<Point>& pieces,
+                bool onStones) {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
-    for (int i = 0; i < 10; ++i) screen.DotSlot(Name("area", i), i + 1, places[i], 104);
+    for (int i = 0; i < 10; ++i) {
+        if (!onStones) {
+            screen.DotSlot(Name("area", i), i + 1, places[i], 104);
+            continue;
+        }
+        // A flat stone in the stream with its number as dots.
+        ClipDraft& stone = movie.Symbol(Name("DotStone", i + 1));
+        stone.Draw(Draw::Ellipse(3, 6, 58, 44).Fill(Colours::ink, 0.15));
+        stone.Draw(Draw::Ellipse(0, 0, 58, 44).Fill(0xD8CBB8).Stroke(3, Colours::ink));
+        SharedArt::Dots(stone, i + 1, 0, 0, i + 1 > 6 ? 6 : 7);
+        root.Put(stone, Name("area", i)).At(places[i].x, places[i].y).Hint(Hint::Slot(std::to_string(i + 1)));
+    }
 
     // The finished row: each place with its number, the cat hopping along.
     ClipDraft& parade = movie.Symbol("Parade");
@@ -108,17 +120,17 @@ ContentScreen Qingjing() {
     screen.Sound(1, "One, two, three, four, five. The cat hops on each stone, one by one.");
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
-    Stream(root, 300, 470);
+    Stream(root, 290, 450);
 
     ClipDraft& story = movie.Symbol("Story");
     constexpr int frames = 132;
     story.Frames(frames).StopAtEnd();
     const double xs[] = {120, 330, 520, 710, 900, 1090};
-    for (int i = 1; i <= 5; ++i) story.Put(Steps::Stone(movie, i)).At(xs[i], 400);
-    Placed cat = story.Put(Cat(movie, 110)).At(xs[0], 330);
+    for (int i = 1; i <= 5; ++i) story.Put(Steps::Stone(movie, i)).At(xs[i], 380);
+    Placed cat = story.Put(Cat(movie, 110)).At(xs[0], 310);
     for (int i = 1; i <= 5; ++i) {
         const int land = 12 + i * 22;
-        cat.Hold(land - 12).Tween(land - 6).At((xs[i - 1] + xs[i]) / 2, 250).Tween(land).At(xs[i], 340);
+        cat.Hold(land - 12).Tween(land - 6).At((xs[i - 1] + xs[i]) / 2, 230).Tween(land).At(xs[i], 320);
     }
     root.Put(story);
 
@@ -163,7 +175,7 @@ ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the box. Put down a number and that many things.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
-    screen.Area("board", 740, 460, Colours::leaf, {420, 362}, Hint::Board());
+    screen.Area("board", 720, 460, Colours::leaf, {410, 362}, Hint::Board());
     CopyTray tray({802, 198, 470, 408}, 7, 66, {1200, 152}, {1100, 152});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 62);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
@@ -312,7 +324,7 @@ ContentScreen Game5() {
     const int row[] = {6, 2, 9, 0, 4, 7, 1, 5, 8, 3};
     pieces.resize(10);
     for (int place = 0; place < 10; ++place) pieces[row[place]] = {120.0 + place * 116, 530};
-    TenInOrder(screen, places, pieces);
+    TenInOrder(screen, places, pieces, true);
     return screen;
 }
 
@@ -345,7 +357,7 @@ ContentScreen Game7() {
     const int row[] = {3, 8, 0, 5, 9, 1, 6, 2, 7, 4};
     pieces.resize(10);
     for (int place = 0; place < 10; ++place) pieces[row[place]] = {110.0 + place * 112, 172};
-    TenInOrder(screen, places, pieces);
+    TenInOrder(screen, places, pieces, false);
     return screen;
 }
 

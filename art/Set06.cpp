@@ -183,7 +183,7 @@ ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the box. Make a row: first, next, last.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
-    screen.Area("board", 740, 460, Colours::leaf, {420, 362}, Hint::Board());
+    screen.Area("board", 720, 460, Colours::leaf, {410, 362}, Hint::Board());
     CopyTray tray({802, 198, 470, 408}, 7, 66, {1200, 152}, {1100, 152});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 62);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
