@@ -56,10 +56,12 @@ ClipDraft& ChickFigure(MovieDraft& movie) {
     return figure;
 }
 
-// The picker of a path: a round button with the face of the figure that walks it.
+// The picker of a path: a round button with the face of the figure that
+// walks it; frame 2, while its path is on, rings it in gold.
 ClipDraft& Picker(MovieDraft& movie, const std::string& id, const ClipDraft& figure, std::uint32_t hue) {
     ClipDraft& picker = movie.Symbol(id);
-    picker.Stop(1);
+    picker.Frames(2).Stop(1).Stop(2);
+    picker.Draw(Draw::Circle(0, 0, 62).Fill(Colours::butter).Stroke(6, Colours::sun)).Span(2, 2);
     SharedArt::ButtonFace(picker, 0, 0, 50, hue);
     picker.Put(figure).At(0, 36).Scale(0.7);
     return picker;

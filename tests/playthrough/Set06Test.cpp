@@ -85,7 +85,13 @@ TEST_F(Set06, EachPickerSwitchesOnItsOwnPathAndRestartSwitchesBothOff) {
     EXPECT_EQ(Pointer::StagePoint(*bear), bearStart) << "no path answers before a picker";
     EXPECT_EQ(Pointer::StagePoint(*chick), chickStart);
 
+    Clip* bearPicker = screen->ClipByName("color1");
+    Clip* chickPicker = screen->ClipByName("color0");
+    EXPECT_EQ(bearPicker->CurrentFrame(), 1);
+    EXPECT_EQ(chickPicker->CurrentFrame(), 1);
     tap("color0");
+    EXPECT_EQ(chickPicker->CurrentFrame(), 2) << "the chick's picker shows that its path is on";
+    EXPECT_EQ(bearPicker->CurrentFrame(), 1);
     tap("btn1");
     EXPECT_EQ(Pointer::StagePoint(*bear), bearStart) << "the chick's picker leaves Bear's path off";
     tap("btn1_0");
@@ -99,9 +105,13 @@ TEST_F(Set06, EachPickerSwitchesOnItsOwnPathAndRestartSwitchesBothOff) {
     tap("btn1");
     EXPECT_EQ(Pointer::StagePoint(*bear), Pointer::StagePoint(*screen->ChildByName("btn1")));
 
+    EXPECT_EQ(bearPicker->CurrentFrame(), 2);
+    EXPECT_EQ(chickPicker->CurrentFrame(), 1);
+
     tap("btnRestart");
     EXPECT_EQ(Pointer::StagePoint(*bear), bearStart);
     EXPECT_EQ(Pointer::StagePoint(*chick), chickStart);
+    EXPECT_EQ(bearPicker->CurrentFrame(), 1);
     tap("btn1");
     tap("btn1_0");
     EXPECT_EQ(Pointer::StagePoint(*bear), bearStart) << "after Restart both paths wait for a picker again";
