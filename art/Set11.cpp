@@ -356,10 +356,9 @@ ContentScreen Baobao() {
                               {1000, 230}, {580, 345}, {760, 315}, {940, 345}};
     for (Point p : balloons) root.Draw(Draw::Line(p.x, p.y + 54, hand.x, hand.y).Stroke(2, Colours::inkSoft));
     root.Put(ContentSymbols::Bear(screen.Movie(), 130)).At(hand.x, hand.y + 30);
-    // Any colour is right for a balloon, so no balloon shows a colour it
-    // wants; the hint names one way of colouring them all.
+    // Any colour is right for a balloon, so no balloon shows a colour it wants.
     for (int i = 0; i < 8; ++i)
-        screen.Patch(Name("btn", i), Draw::Ellipse(0, 0, 44, 54), balloons[i], Hint::Patch(colours.front()));
+        screen.Patch(Name("btn", i), Draw::Ellipse(0, 0, 44, 54), balloons[i], Hint::AnyColour());
 
     const Point clouds[] = {{290, 190}, {300, 430}, {1150, 160}, {1140, 420}, {470, 530}};
     for (int k = 0; k < 5; ++k) screen.Patch(Name("btn", 8 + k), Things::Region(Thing::Cloud, 0, 0, 170), clouds[k], Hint::Uncoloured());
