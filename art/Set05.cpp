@@ -202,8 +202,8 @@ ContentScreen Game1() {
         board.WriteCentred(std::to_string(i + 1), Lettering::Numeral(34), stones[i].x, stones[i].y, 80);
     }
     board.Put(Cat(movie, 70)).At(70, 80);
-    // The board's children come after the page and the caption, so the
-    // drawing group the template makes sits where the board was.
+    // The template moves the board into a drawing group at child index 3:
+    // above the page and the caption, below the tools placed after it.
     root.Put(board, "mcBoard").At(40, 130).Hint(Hint::Canvas());
 
     // The four crayons the pen can take, in the template's colours.

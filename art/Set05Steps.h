@@ -31,7 +31,7 @@ struct SteppingPath {
     int lineStart = 1;
     int lines = 10;            // trail i leads to stone i (the first from the start)
     std::string figureName;    // "mcCat"
-    const ClipDraft* figure;   // drawn with its feet at (0, 0)
+    const ClipDraft* figure = nullptr;  // drawn with its feet at (0, 0)
     std::string hintPath;      // "" for the screen's only path
     std::uint32_t trailColour = Colours::orange;
     double stoneSize = 92;
