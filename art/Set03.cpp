@@ -167,14 +167,16 @@ ContentScreen Game2() {
         word[0] = static_cast<char>(word[0] - 'a' + 'A');
         screen.Sound(k + 1, word + "! " + counting + ". " + word + " stars.");
     }
+    // btn k shows frame k + 1, so frame 1, the picture at rest, is also the
+    // first button's; frame 5 is the empty sky, which no button shows.
     ClipDraft& sky = movie.Symbol("Sky");
     sky.Frames(5);
     sky.Draw(Draw::RoundRect(-330, -220, 660, 440, 40).Fill(0x3B4A7A).Stroke(5, Colours::ink));
     Pictures::Cloud(sky, -200, 150, 150, 0xDDE6F5);
     for (int frame = 1; frame <= 5; ++frame) {
         sky.Stop(frame);
-        if (frame == 1) continue;
-        const int n = numbers[frame - 2];
+        if (frame == 5) continue;
+        const int n = numbers[frame - 1];
         for (Point p : Counting::RowPlaces(n))
             sky.Put(ContentSymbols::Picture(movie, Thing::Star, Colours::sun, 86)).At(p.x * 112, p.y * 150 - 20)
                 .Span(frame, frame);
