@@ -47,10 +47,15 @@ ContentScreen Qingjing() {
     for (int i = 0; i < 9; ++i) {
         const double x = 330 + i * 100;
         Numeral(root, i + 1, x, 560, 64);
-        ClipDraft& balloon = ContentSymbols::Picture(movie, Thing::Balloon, hues[i], 96);
+        // Each balloon's string reaches down to its numeral, so that it
+        // rises from the number it counts.
+        const double y = 300 + (i % 2) * 60;
+        ClipDraft& balloon = movie.Symbol("Balloon" + std::to_string(i + 1));
+        balloon.Draw(Draw::Line(2, 48, 0, 560 - 34 - y).Stroke(2, Colours::inkSoft));
+        balloon.Put(ContentSymbols::Picture(movie, Thing::Balloon, hues[i], 96));
         // Each rises in turn, five frames after the one before.
         const int start = 2 + i * 5;
-        root.Put(balloon).Span(start).At(x, 620).Alpha(0).Tween(start + 6).At(x, 300 + (i % 2) * 60).Alpha(1);
+        root.Put(balloon).Span(start).At(x, 620).Alpha(0).Tween(start + 6).At(x, y).Alpha(1);
     }
     ClipDraft& bear = movie.Symbol("TellerBear");
     bear.Put(ContentSymbols::Bear(movie, 230));
@@ -288,14 +293,14 @@ ContentScreen Game6() {
         const std::string match = std::to_string(numbers[k]);
         screen.Root()
             .Put(Counting::NumeralFace(movie, numbers[k], 120), Name("btn", 2 * k))
-            .At(165 + k * 190.0, 220)
+            .At(160 + k * 192.0, 220)
             .Hint(Hint::Link(match));
     }
     for (int place = 0; place < 6; ++place) {
         const int k = below[place];
         screen.Root()
-            .Put(Counting::GroupCard(movie, things[k], numbers[k], 178, 140), Name("btn", 2 * k + 1))
-            .At(165 + place * 190.0, 500)
+            .Put(Counting::GroupCard(movie, things[k], numbers[k], 184, 120), Name("btn", 2 * k + 1))
+            .At(160 + place * 192.0, 500)
             .Hint(Hint::Link(std::to_string(numbers[k])));
     }
     return screen;

@@ -45,9 +45,9 @@ ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, do
                            "x" + Draw::Number(height);
     return Once(movie, id, [&](ClipDraft& card) {
         SharedArt::PieceCard(card, width, height, Colours::paper);
-        const int across = std::min(count, 5);
-        const double step = std::min((width - 16) / std::max(across, 1), count > 5 ? (height - 16) / 2 : height - 16);
-        Rows(card, thing, count, 0, 0, step * 0.86, step);
+        // One size whatever the count, so that cards differ in how many, not how big.
+        const double step = std::min((width - 16) / 5, (height - 16) / 2);
+        Rows(card, thing, count, 0, 0, step * 0.88, step);
     });
 }
 

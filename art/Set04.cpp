@@ -1,7 +1,7 @@
 // Content set 4 (lesson folder 4, "How Many?"): counting groups and finding
 // the same number. Bear counts his toys in the story; the child opens boxes
 // to see how many are inside, builds with a toy box, draws as many as the
-// pictures ask, puts that many apples in each basket, links groups to their
+// pictures ask, puts that many apples in each box, links groups to their
 // numbers and to groups of the same number, and puts numerals under groups.
 #include <string>
 #include <vector>
@@ -75,15 +75,16 @@ ContentScreen TanMi1() {
         const double x = 180 + i * 230;
         ClipDraft& box = movie.Symbol("Box" + std::to_string(i));
         box.Frames(2).Stop(1).Stop(2);
-        // Frame 1: the lid on. Frame 2: the lid off, the things on top, the numeral on the box.
+        // Frame 1: the lid on. Frame 2: the lid off and the things standing
+        // in the open box, its numeral on the front.
+        for (Point p : Things::Arrangement(counts[i]))
+            box.Put(ContentSymbols::Picture(movie, things[i], Things::Colour(things[i]), 52))
+                .At(p.x * 56, -46 + p.y * 50)
+                .Span(2, 2);
         box.Draw(Draw::Box(0, 70, 190, 150, 16).Fill(Colours::cocoa).Stroke(4, Colours::ink));
         box.Draw(Draw::Box(0, -12, 206, 34, 12).Fill(Colours::peach).Stroke(4, Colours::ink)).Span(1, 1);
         box.Draw(Draw::Circle(0, -34, 14).Fill(Colours::sun).Stroke(3, Colours::ink)).Span(1, 1);
-        box.Draw(Draw::Box(64, -100, 206, 34, 12).Fill(Colours::peach).Stroke(4, Colours::ink)).Rotate(28).Span(2, 2);
-        for (Point p : Things::Arrangement(counts[i]))
-            box.Put(ContentSymbols::Picture(movie, things[i], Things::Colour(things[i]), 56))
-                .At(p.x * 58, -40 + p.y * 58)
-                .Span(2, 2);
+        box.Draw(Draw::Box(0, 4, 170, 12, 6).Fill(Colours::ink, 0.45)).Span(2, 2);
         box.Draw(Draw::Box(0, 80, 80, 80, 16).Fill(Colours::butter).Stroke(3, Colours::sun)).Span(2, 2);
         box.WriteCentred(std::to_string(counts[i]), Lettering::Numeral(56), 0, 80, 80).Span(2, 2);
         screen.Root().Put(box, Name("mc", i)).At(x, 340);
@@ -92,9 +93,11 @@ ContentScreen TanMi1() {
         if (button.Peek().layers.front().children.empty()) {
             button.Stop(1);
             SharedArt::ButtonFace(button, 0, 0, 40, Colours::sky);
-            // An open hand lifting a lid.
-            button.Draw(Draw::Box(0, 8, 40, 20, 5).Fill(Colours::white));
-            button.Draw(Draw::Box(-4, -14, 44, 10, 4).Fill(Colours::white)).Rotate(-20);
+            // A little box with an arrow lifting its lid.
+            button.Draw(Draw::Box(0, 12, 38, 22, 5).Fill(Colours::white));
+            button.Draw(Draw::Box(0, -4, 44, 8, 4).Fill(Colours::white));
+            button.Draw(Draw::Polygon({{0, -30}, {12, -16}, {4, -16}, {4, -10}, {-4, -10}, {-4, -16}, {-12, -16}})
+                            .Fill(Colours::white));
         }
         screen.Root().Put(button, Name("btn", i)).At(x, 545);
     }
@@ -130,8 +133,11 @@ void BalloonsWithoutStrings(ClipDraft& board) {
         board.Draw(Draw::Polygon({{x - 9, y + 72}, {x + 9, y + 72}, {x, y + 60}}).Fill(hues[i]).Stroke(3, Colours::ink));
         board.Draw(Draw::Ellipse(x - 16, y - 24, 9, 15).Fill(Colours::white, 0.6));
     }
-    // A hand at the bottom to hold the strings.
-    board.Draw(Draw::Ellipse(560, 540, 60, 36).Fill(Colours::peach).Stroke(4, Colours::ink));
+    // A faint dotted string below each, to follow with the pen.
+    for (int i = 0; i < 5; ++i) {
+        const double x = 250 + i * 155, y = 230 + (i % 2) * 50;
+        for (int d = 0; d < 7; ++d) board.Draw(Draw::Circle(x + (d % 2 ? 6 : -2), y + 92 + d * 26, 4).Fill(Colours::sand));
+    }
 }
 
 ContentScreen DrawingScreen(const std::string& label, const std::string& intro,
@@ -179,28 +185,28 @@ ContentScreen Game4() {
                          });
 }
 
-// Eleven apples and four baskets that ask for 1, 3, 2 and 5 of them.
+// Eleven apples and four boxes that ask for 1, 3, 2 and 5 of them.
 ContentScreen Game2() {
-    ContentScreen screen(lesson, "Game2", "Put as many apples in each basket as its number.",
+    ContentScreen screen(lesson, "Game2", "Put as many apples in each box as its number.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     MovieDraft& movie = screen.Movie();
     const int wants[] = {1, 3, 2, 5};
     const std::uint32_t hues[] = {Colours::sky, Colours::lilac, Colours::leaf, Colours::sun};
     for (int i = 0; i < 4; ++i) {
         const double x = 170 + i * 313;
-        ClipDraft& basket = movie.Symbol("Basket" + std::to_string(wants[i]));
-        SharedArt::AreaMat(basket, 290, 270, hues[i]);
+        ClipDraft& box = movie.Symbol("Box" + std::to_string(wants[i]));
+        SharedArt::AreaMat(box, 290, 270, hues[i]);
         // The tag: the numeral and as many dots.
-        basket.Draw(Draw::Box(0, -160, 150, 64, 18).Fill(Colours::paper).Stroke(4, hues[i]));
-        basket.WriteCentred(std::to_string(wants[i]), Lettering::Numeral(46), -44, -160, 56);
-        SharedArt::Dots(basket, wants[i], 26, -160, wants[i] > 3 ? 7 : 9);
-        // Every apple counts the same: the basket asks only how many.
+        box.Draw(Draw::Box(0, -160, 150, 64, 18).Fill(Colours::paper).Stroke(4, hues[i]));
+        box.WriteCentred(std::to_string(wants[i]), Lettering::Numeral(46), -44, -160, 56);
+        SharedArt::Dots(box, wants[i], 26, -160, wants[i] > 3 ? 7 : 9);
+        // Every apple counts the same: the box asks only how many.
         nlohmann::json hint = Hint::Area("apple");
         hint["count"] = wants[i];
-        screen.Root().Put(basket, Name("area", i)).At(x, 320).Hint(hint);
+        screen.Root().Put(box, Name("area", i)).At(x, 320).Hint(hint);
     }
     for (int i = 0; i < 11; ++i)
-        screen.Piece(Name("mc", i), Thing::Apple, {90.0 + i * 110, 560}, 88);
+        screen.Piece(Name("mc", i), Thing::Apple, {80.0 + i * 100, 560}, 84);
     return screen;
 }
 
@@ -217,11 +223,11 @@ ContentScreen MirrorLinks(const std::string& label, const std::string& intro,
     for (int i = 0; i < 5; ++i) {
         const std::string match = std::to_string(counts[i]);
         screen.Root()
-            .Put(Counting::GroupCard(movie, above[i], counts[i], 200, 130), Name("btn", i))
+            .Put(Counting::GroupCard(movie, above[i], counts[i], 216, 130), Name("btn", i))
             .At(180 + i * 230.0, 220)
             .Hint(Hint::Link(match));
         ClipDraft& partner = numeralsBelow ? Counting::NumeralFace(movie, counts[i], 120)
-                                           : Counting::GroupCard(movie, below[i], counts[i], 200, 130);
+                                           : Counting::GroupCard(movie, below[i], counts[i], 216, 130);
         screen.Root().Put(partner, Name("btn", 9 - i)).At(180 + places[i] * 230.0, 500).Hint(Hint::Link(match));
     }
     return screen;

@@ -2,7 +2,7 @@
 // a child reaches from the lesson menu, and beyond them: each box opens to
 // show how many, the groups count themselves before they are linked, the
 // drawing boards sit where their screens put them and draw with the tools
-// chosen, each basket must hold its number of apples, mirror links, and the
+// chosen, each box must hold its number of apples, mirror links, and the
 // two games that no menu entry reaches (game7 and game8), opened directly.
 #include <algorithm>
 #include <optional>
@@ -30,7 +30,7 @@ const std::vector<ScreenCase> set04 = {
     {4, "game6", "Game6", "", true},                {4, "baobao", "Baobao", "Baobao", true},
 };
 INSTANTIATE_TEST_SUITE_P(Set04, EveryScreen, ::testing::ValuesIn(set04), CaseName);
-// game2's baskets ask for a number of apples, which the area solver does not
+// game2's boxes ask for a number of apples, which the area solver does not
 // read yet; its own test below solves it.
 std::vector<ScreenCase> CheckedBySolvers() {
     std::vector<ScreenCase> checked = Checked(set04);
@@ -79,15 +79,15 @@ protected:
         return nullptr;
     }
 
-    // Each basket gets as many apples as its hint asks for, or the counts given.
-    Outcome FillBaskets(Pinwheel::Base& screen, std::optional<std::vector<int>> counts = std::nullopt) {
-        std::vector<Hinted> baskets = Hints::Find(screen, "area");
+    // Each box gets as many apples as its hint asks for, or the counts given.
+    Outcome FillBoxes(Pinwheel::Base& screen, std::optional<std::vector<int>> counts = std::nullopt) {
+        std::vector<Hinted> boxes = Hints::Find(screen, "area");
         std::vector<Hinted> apples = Hints::Find(screen, "piece");
         std::size_t next = 0;
         Pointer finger = Finger();
-        for (std::size_t b = 0; b < baskets.size(); ++b) {
-            const int count = counts ? (*counts)[b] : baskets[b].hint.value("count", 0);
-            const Rect box = baskets[b].clip->Bounds(nullptr);
+        for (std::size_t b = 0; b < boxes.size(); ++b) {
+            const int count = counts ? (*counts)[b] : boxes[b].hint.value("count", 0);
+            const Rect box = boxes[b].clip->Bounds(nullptr);
             for (int i = 0; i < count; ++i) {
                 if (next >= apples.size()) return Outcome::Problem("more apples asked for than there are");
                 const Point spot{box.x + box.width * (0.25 + 0.25 * (i % 3)), box.y + box.height * (0.35 + 0.3 * (i / 3))};
@@ -249,32 +249,32 @@ INSTANTIATE_TEST_SUITE_P(Set04, Set04Drawing,
                          ::testing::Values(BoardCase{"game1", -1}, BoardCase{"game3", 10}, BoardCase{"game4", 10}),
                          [](const auto& info) { return info.param.activity; });
 
-// How many apples go into each basket, by a child's hand: none means as the
-// baskets ask.
-struct BasketCase {
+// How many apples go into each box, by a child's hand: none means as the
+// boxes ask.
+struct BoxCase {
     std::string name;
     std::optional<std::vector<int>> counts;
     std::string feedback;
-    friend std::ostream& operator<<(std::ostream& out, const BasketCase& c) { return out << c.name; }
+    friend std::ostream& operator<<(std::ostream& out, const BoxCase& c) { return out << c.name; }
 };
-class Set04Baskets : public Set04, public ::testing::WithParamInterface<BasketCase> {};
+class Set04Boxes : public Set04, public ::testing::WithParamInterface<BoxCase> {};
 
-TEST_P(Set04Baskets, EachBasketMustHoldItsNumberOfApples) {
-    const BasketCase& c = GetParam();
+TEST_P(Set04Boxes, EachBoxMustHoldItsNumberOfApples) {
+    const BoxCase& c = GetParam();
     Pinwheel::Base* screen = Open(4, "game2");
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(Done(FillBaskets(*screen, c.counts)));
+    ASSERT_TRUE(Done(FillBoxes(*screen, c.counts)));
     EXPECT_EQ(Check(*screen), c.feedback);
     WaitForFeedbackToEnd();
     ASSERT_TRUE(Done(SolversFor(*screen).Press("btnRestart")));
     EXPECT_EQ(Check(*screen), "fail") << "Restart takes the apples back out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Set04, Set04Baskets,
-                         ::testing::Values(BasketCase{"AsAsked", std::nullopt, "cheer"},
-                                           BasketCase{"OneAppleLeftOutside", std::vector<int>{1, 3, 2, 4}, "fail"},
-                                           BasketCase{"OneAppleInTheWrongBasket", std::vector<int>{1, 3, 3, 4}, "fail"},
-                                           BasketCase{"TheFirstTwoBasketsSwapped", std::vector<int>{3, 1, 2, 5}, "fail"}),
+INSTANTIATE_TEST_SUITE_P(Set04, Set04Boxes,
+                         ::testing::Values(BoxCase{"AsAsked", std::nullopt, "cheer"},
+                                           BoxCase{"OneAppleLeftOutside", std::vector<int>{1, 3, 2, 4}, "fail"},
+                                           BoxCase{"OneAppleInTheWrongBox", std::vector<int>{1, 3, 3, 4}, "fail"},
+                                           BoxCase{"TheFirstTwoBoxesSwapped", std::vector<int>{3, 1, 2, 5}, "fail"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Set04, BaobaosGroupsCountThemselvesAndRestartStopsThemAndTheLinks) {
