@@ -140,14 +140,23 @@ void BalloonsWithoutStrings(ClipDraft& board) {
     }
 }
 
+// The easel the board stands on: five parts drawn before mcBoard, so that
+// with the page (three) and the caption (two) they are the ten children
+// that a board at child index 10 lies above.
+void Easel(ClipDraft& root) {
+    const platform::Rect& b = Counting::boardBox;
+    const double bottom = b.y + b.height, middle = b.x + b.width / 2;
+    root.Draw(Draw::RoundRect(b.x + 10, b.y + 14, b.width, b.height, 28).Fill(Colours::ink, 0.1));
+    root.Draw(Draw::Line(middle, bottom - 40, middle, 700).Stroke(12, Colours::cocoa, 0.7));
+    root.Draw(Draw::Line(b.x + 130, bottom - 40, b.x + 90, 712).Stroke(14, Colours::cocoa));
+    root.Draw(Draw::Line(b.x + b.width - 130, bottom - 40, b.x + b.width - 90, 712).Stroke(14, Colours::cocoa));
+    root.Draw(Draw::Box(middle, bottom + 6, b.width - 20, 20, 8).Fill(Colours::cocoa).Stroke(3, Colours::ink));
+}
+
 ContentScreen DrawingScreen(const std::string& label, const std::string& intro,
-                            std::initializer_list<StandardButton> buttons, int decorationsBefore,
-                            const Counting::Prompt& prompt) {
+                            std::initializer_list<StandardButton> buttons, const Counting::Prompt& prompt) {
     ContentScreen screen(lesson, label, intro, buttons);
-    // The page and the caption are five children; the board's game puts its
-    // drawing group where mcBoard is, so the decorations make up its index.
-    for (int i = 0; i < decorationsBefore; ++i)
-        screen.Root().Draw(Draw::Circle(30, 150 + i * 100, 10).Fill(Colours::cardHues[i % 8], 0.6));
+    Easel(screen.Root());
     Counting::Board(screen, prompt);
     Counting::DrawingTools(screen);
     return screen;
@@ -155,13 +164,13 @@ ContentScreen DrawingScreen(const std::string& label, const std::string& intro,
 
 ContentScreen Game1() {
     return DrawingScreen("Game1", "Draw a string on each balloon. Pick a colour first.",
-                         {B::Return, B::Intro, B::Restart, B::Next}, 0, BalloonsWithoutStrings);
+                         {B::Return, B::Intro, B::Restart, B::Next}, BalloonsWithoutStrings);
 }
 
 // Three boxes with the numerals 1, 2 and 3: as many dots in each.
 ContentScreen Game3() {
     return DrawingScreen("Game3", "Draw as many dots as the number in each box.",
-                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next}, 5, [](ClipDraft& board) {
+                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next}, [](ClipDraft& board) {
                              for (int i = 0; i < 3; ++i) {
                                  const double x = 260 + i * 300;
                                  board.Draw(Draw::RoundRect(x - 125, 190, 250, 350, 26).NoFill().Stroke(5, Colours::sand));
@@ -174,7 +183,7 @@ ContentScreen Game3() {
 // Four flower pots, each waiting for its flower.
 ContentScreen Game4() {
     return DrawingScreen("Game4", "Draw one flower in each pot.",
-                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next}, 5, [](ClipDraft& board) {
+                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next}, [](ClipDraft& board) {
                              for (int i = 0; i < 4; ++i) {
                                  const double x = 230 + i * 220;
                                  board.Draw(Draw::Polygon({{x - 70, 440}, {x + 70, 440}, {x + 50, 560}, {x - 50, 560}})

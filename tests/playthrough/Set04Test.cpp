@@ -327,6 +327,9 @@ TEST_P(Set04Unreached, OpensDirectlyAndPlaysLikeTheGameItRepeats) {
     ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btnIntro"))));
     EXPECT_EQ(Started(), std::vector<std::string>{Sound(label + "_Intro")});
     ExpectEveryFileFound();
+    auto* caption = screen->Child<platform::Text>("txtCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LT(caption->Height(), caption->Style().size * 1.3 * 1.5) << "the caption wraps";
 
     Solvers solvers = SolversFor(*screen);
     EXPECT_EQ(Check(*screen), "fail");
