@@ -227,7 +227,7 @@ ContentScreen Game3() {
     screen.Palette(1, colours[1], {110, 422});
     screen.Root().Draw(Draw::RoundRect(260, 140, 900, 450, 40).Fill(Colours::mist).Stroke(4, Colours::sky));
     FramePatch(screen, "btn0", Thing::Cloud, 300, colours, {480, 330}, Hint::Uncoloured());
-    FramePatch(screen, "btn1", Thing::Balloon, 300, colours, {900, 360}, Hint::Patch(colours[0]));
+    FramePatch(screen, "btn1", Thing::Balloon, 300, colours, {900, 360}, Hint::AnyColour());
     // Beside the balloon, a dot half red and half blue: either will do.
     const Point dot{1080, 300};
     screen.Root().Draw(Draw::Circle(dot.x + 1.5, dot.y + 2.5, 24).Fill(Colours::ink, 0.15));
