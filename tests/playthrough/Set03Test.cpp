@@ -162,6 +162,11 @@ TEST_F(Set03, Game1sNumeralHopsWhenTappedAndRestartPutsItAtRest) {
     ASSERT_TRUE(Done(Finger().Click(*one)));
     EXPECT_TRUE(one->IsPlaying());
     EXPECT_GE(one->CurrentFrame(), 2);
+    Ticks(one->TotalFrames() + 4);
+    EXPECT_FALSE(one->IsPlaying()) << "one hop, then it rests";
+    EXPECT_EQ(one->CurrentFrame(), one->TotalFrames());
+
+    ASSERT_TRUE(Done(Finger().Click(*one)));
     Ticks(4);
     ASSERT_TRUE(Done(SolversFor(*screen).Press("btnRestart")));
     EXPECT_EQ(one->CurrentFrame(), 1);
