@@ -262,7 +262,8 @@ ContentScreen NumbersUnderGroups(const std::string& label, const std::string& in
         const double x = 200 + i * 220;
         screen.GroupMat(200, 380, Colours::cardHues[(firstHue + i) % 8], {x, 320});
         ClipDraft& group = movie.Symbol("Column" + std::to_string(wants[i]));
-        for (int j = 0; j < wants[i]; ++j) Things::Draw(group, thing, 0, (j - (wants[i] - 1) / 2.0) * 44, 40);
+        // Laid out as on a die, to be seen at a glance.
+        Things::DrawMany(group, thing, wants[i], 0, 0, 62, 64);
         screen.Root().Put(group).At(x, 250);
         Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 440}, 110);
     }
