@@ -4,7 +4,6 @@
 // pictures ask, puts that many apples in each box, links groups to their
 // numbers and to groups of the same number, and puts numerals under groups.
 #include <string>
-#include <vector>
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"

@@ -4,7 +4,6 @@
 // nothing, the balloon may take either colour, the number slots show what
 // covers them only when the pictures are right, links can be undone, and
 // the toy box's counter pots give ten each.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>

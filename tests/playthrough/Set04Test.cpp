@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Pinwheel/Games/DrawingBoard.h"
 #include "platform/StrokeLayer.h"
 #include "platform/Text.h"
 #include "playthrough/ScreenCases.h"
