@@ -102,17 +102,19 @@ ContentScreen TanMi2() {
 
     CopyTray tray({965, 190, 290, 420}, 4, 70, {1200, 150}, {1100, 150});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
+    // Pictures fill less of their square than cards: drawn bigger, they span 56 px too.
+    constexpr double picture = 64;
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     auto toy = [&](Thing thing) {
-        tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 56), Hint::Piece(Things::Name(thing)));
+        tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), picture), Hint::Piece(Things::Name(thing)));
     };
     toy(Thing::House);  // btn10
     toy(Thing::Sun);    // btn11
-    tray.Add(ContentSymbols::Counter(movie, Colours::coral, 56), Hint::Piece("counter"));  // btn12: ten copies
-    tray.Add(ContentSymbols::Counter(movie, Colours::sky, 56), Hint::Piece("counter"));    // btn13: ten copies
+    tray.Add(ContentSymbols::Counter(movie, Colours::coral, picture), Hint::Piece("counter"));  // btn12: ten copies
+    tray.Add(ContentSymbols::Counter(movie, Colours::sky, picture), Hint::Piece("counter"));    // btn13: ten copies
     for (Thing thing : {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart, Thing::Flower, Thing::Ball})
         toy(thing);  // btn14-btn19
-    tray.Add(ContentSymbols::Picture(movie, Thing::Balloon, Colours::red, 56), Hint::Piece("balloon"));  // btn20: two
+    tray.Add(ContentSymbols::Picture(movie, Thing::Balloon, Colours::red, picture), Hint::Piece("balloon"));  // btn20: two
     toy(Thing::Block);  // btn21
     toy(Thing::Cloud);  // btn22
     tray.Place(screen);

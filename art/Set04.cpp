@@ -112,12 +112,14 @@ ContentScreen TanMi2() {
     screen.Area("board", 860, 450, Colours::leaf, {475, 365}, Hint::Board());
     CopyTray tray({965, 200, 290, 360}, 4, 72, {1200, 150}, {1100, 150});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
+    // Pictures fill less of their square than cards: drawn bigger, they span 56 px too.
+    constexpr double picture = 64;
     for (int n = 1; n <= 5; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Thing toys[] = {Thing::Apple, Thing::Fish,  Thing::Star, Thing::Heart, Thing::Flower,
                           Thing::Ball,  Thing::Block, Thing::Sun,  Thing::Balloon};
     for (int i = 0; i < 15; ++i) {
         const Thing toy = toys[i % 9];
-        tray.Add(ContentSymbols::Picture(movie, toy, Things::Colour(toy), 56), Hint::Piece(Things::Name(toy)));
+        tray.Add(ContentSymbols::Picture(movie, toy, Things::Colour(toy), picture), Hint::Piece(Things::Name(toy)));
     }
     tray.Place(screen);
     return screen;

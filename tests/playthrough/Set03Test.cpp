@@ -4,6 +4,7 @@
 // nothing, the balloon may take either colour, the number slots show what
 // covers them only when the pictures are right, links can be undone, and
 // the toy box's counter pots give ten each.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,13 @@ TEST_F(Set03, TheToyBoxGivesTenCountersFromAPotTwoBalloonsAndBiggerNumerals) {
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Press("btnMenu")));
     ASSERT_TRUE(panel->IsShown());
+    // Every piece in the box is big enough for a small finger.
+    for (int i = 0; i < panel->NumChildren(); ++i) {
+        const platform::DisplayObject* piece = panel->ChildAt(i);
+        if (piece->Name().rfind("btn", 0) != 0) continue;
+        const platform::Rect box = piece->Bounds(nullptr);
+        EXPECT_GE(std::max(box.width, box.height), 56) << piece->Name();
+    }
     const platform::Rect board = screen->ClipByName("board")->Bounds(nullptr);
     Pointer finger = Finger();
     auto copyOut = [&](const std::string& piece, Point to) {

@@ -149,6 +149,13 @@ TEST_F(Set04, TheToyBoxGivesOneCopyOfEachPieceAndNumeralsThreeTimesTheirSize) {
     ASSERT_TRUE(host && panel);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Press("btnMenu")));
+    // Every piece in the box is big enough for a small finger.
+    for (int i = 0; i < panel->NumChildren(); ++i) {
+        const platform::DisplayObject* piece = panel->ChildAt(i);
+        if (piece->Name().rfind("btn", 0) != 0) continue;
+        const platform::Rect box = piece->Bounds(nullptr);
+        EXPECT_GE(std::max(box.width, box.height), 56) << piece->Name();
+    }
     const Rect board = screen->ClipByName("board")->Bounds(nullptr);
     Pointer finger = Finger();
     for (const auto& [piece, to] : std::vector<std::pair<std::string, Point>>{
