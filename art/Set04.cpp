@@ -314,7 +314,7 @@ ContentScreen Baobao() {
         screen.Root().Put(strip, Name("mc", i)).At(390, y);
         const std::string match = std::to_string(counts[i]);
         ClipDraft& point = movie.Symbol("LinkPoint");
-        if (point.Peek().layers.front().children.empty()) SharedArt::LinkPoint(point, 26, Colours::butter);
+        if (point.Peek().layers.front().children.empty()) SharedArt::LinkPoint(point, 32, Colours::butter);
         screen.Root().Put(point, Name("Btn", 2 * i)).At(640, y).Hint(Hint::Link(match));
         screen.Root()
             .Put(Counting::NumeralFace(movie, counts[i], 86), Name("Btn", 2 * i + 1))
