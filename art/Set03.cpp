@@ -106,7 +106,8 @@ ContentScreen TanMi2() {
     constexpr double picture = 64;
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     auto toy = [&](Thing thing) {
-        tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), picture), Hint::Piece(Things::Name(thing)));
+        tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), picture),
+                 Hint::Piece(Things::Name(thing)));
     };
     toy(Thing::House);  // btn10
     toy(Thing::Sun);    // btn11
@@ -114,7 +115,8 @@ ContentScreen TanMi2() {
     tray.Add(ContentSymbols::Counter(movie, Colours::sky, picture), Hint::Piece("counter"));    // btn13: ten copies
     for (Thing thing : {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart, Thing::Flower, Thing::Ball})
         toy(thing);  // btn14-btn19
-    tray.Add(ContentSymbols::Picture(movie, Thing::Balloon, Colours::red, picture), Hint::Piece("balloon"));  // btn20: two
+    // btn20: two copies.
+    tray.Add(ContentSymbols::Picture(movie, Thing::Balloon, Colours::red, picture), Hint::Piece("balloon"));
     toy(Thing::Block);  // btn21
     toy(Thing::Cloud);  // btn22
     tray.Place(screen);

@@ -107,7 +107,9 @@ ClipDraft& Pen(MovieDraft& movie) {
         for (int frame = 1; frame <= 5; ++frame) pen.Stop(frame);
         // A pencil lying from its tip at (0, 0) up to the right.
         pen.Draw(Draw::Polygon({{0, 0}, {6, -18}, {18, -6}}).Fill(Colours::sand).Stroke(2, Colours::ink));
-        pen.Draw(Draw::Polygon({{6, -18}, {40, -52}, {52, -40}, {18, -6}}).Fill(Colours::cocoa).Stroke(2, Colours::ink));
+        pen.Draw(Draw::Polygon({{6, -18}, {40, -52}, {52, -40}, {18, -6}})
+                     .Fill(Colours::cocoa)
+                     .Stroke(2, Colours::ink));
         for (int frame = 1; frame <= 5; ++frame) {
             const std::uint32_t tip = frame == 1 ? Colours::ink : drawingColours[frame - 2];
             pen.Draw(Draw::Polygon({{0, 0}, {2.5, -7.5}, {7.5, -2.5}}).Fill(tip)).Span(frame, frame);

@@ -131,13 +131,16 @@ void BalloonsWithoutStrings(ClipDraft& board) {
     for (int i = 0; i < 5; ++i) {
         const double x = 250 + i * 155, y = 230 + (i % 2) * 50;
         board.Draw(Draw::Ellipse(x, y, 52, 64).Fill(hues[i], 0.85).Stroke(4, Colours::ink));
-        board.Draw(Draw::Polygon({{x - 9, y + 72}, {x + 9, y + 72}, {x, y + 60}}).Fill(hues[i]).Stroke(3, Colours::ink));
+        board.Draw(Draw::Polygon({{x - 9, y + 72}, {x + 9, y + 72}, {x, y + 60}})
+                       .Fill(hues[i])
+                       .Stroke(3, Colours::ink));
         board.Draw(Draw::Ellipse(x - 16, y - 24, 9, 15).Fill(Colours::white, 0.6));
     }
     // A faint dotted string below each, to follow with the pen.
     for (int i = 0; i < 5; ++i) {
         const double x = 250 + i * 155, y = 230 + (i % 2) * 50;
-        for (int d = 0; d < 7; ++d) board.Draw(Draw::Circle(x + (d % 2 ? 6 : -2), y + 92 + d * 26, 4).Fill(Colours::sand));
+        for (int d = 0; d < 7; ++d)
+            board.Draw(Draw::Circle(x + (d % 2 ? 6 : -2), y + 92 + d * 26, 4).Fill(Colours::sand));
     }
 }
 
@@ -168,31 +171,35 @@ ContentScreen Game1() {
                          {B::Return, B::Intro, B::Restart, B::Next}, BalloonsWithoutStrings);
 }
 
-// Three boxes with the numerals 1, 2 and 3: as many dots in each.
-ContentScreen Game3() {
-    return DrawingScreen("Game3", "Draw as many dots as the number in each box.",
-                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next}, [](ClipDraft& board) {
-                             for (int i = 0; i < 3; ++i) {
-                                 const double x = 260 + i * 300;
-                                 board.Draw(Draw::RoundRect(x - 125, 190, 250, 350, 26).NoFill().Stroke(5, Colours::sand));
-                                 board.Draw(Draw::Box(x, 250, 90, 90, 18).Fill(Colours::butter).Stroke(3, Colours::sun));
-                                 board.WriteCentred(std::to_string(i + 1), Lettering::Numeral(64), x, 250, 90);
-                             }
-                         });
+// Three frames with the numerals 1, 2 and 3, each waiting for that many dots.
+void NumberedFrames(ClipDraft& board) {
+    for (int i = 0; i < 3; ++i) {
+        const double x = 260 + i * 300;
+        board.Draw(Draw::RoundRect(x - 125, 190, 250, 350, 26).NoFill().Stroke(5, Colours::sand));
+        board.Draw(Draw::Box(x, 250, 90, 90, 18).Fill(Colours::butter).Stroke(3, Colours::sun));
+        board.WriteCentred(std::to_string(i + 1), Lettering::Numeral(64), x, 250, 90);
+    }
 }
 
 // Four flower pots, each waiting for its flower.
+void EmptyPots(ClipDraft& board) {
+    for (int i = 0; i < 4; ++i) {
+        const double x = 230 + i * 220;
+        board.Draw(Draw::Polygon({{x - 70, 440}, {x + 70, 440}, {x + 50, 560}, {x - 50, 560}})
+                       .Fill(Colours::coral)
+                       .Stroke(4, Colours::ink));
+        board.Draw(Draw::Box(x, 440, 160, 30, 8).Fill(Colours::peach).Stroke(4, Colours::ink));
+    }
+}
+
+ContentScreen Game3() {
+    return DrawingScreen("Game3", "Draw as many dots as the number in each box.",
+                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next}, NumberedFrames);
+}
+
 ContentScreen Game4() {
-    return DrawingScreen("Game4", "Draw one flower in each pot.",
-                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next}, [](ClipDraft& board) {
-                             for (int i = 0; i < 4; ++i) {
-                                 const double x = 230 + i * 220;
-                                 board.Draw(Draw::Polygon({{x - 70, 440}, {x + 70, 440}, {x + 50, 560}, {x - 50, 560}})
-                                                .Fill(Colours::coral)
-                                                .Stroke(4, Colours::ink));
-                                 board.Draw(Draw::Box(x, 440, 160, 30, 8).Fill(Colours::peach).Stroke(4, Colours::ink));
-                             }
-                         });
+    return DrawingScreen("Game4", "Draw one flower in each pot.", {B::Return, B::Intro, B::Restart, B::Prev, B::Next},
+                         EmptyPots);
 }
 
 // Eleven apples and four boxes that ask for 1, 3, 2 and 5 of them.

@@ -186,7 +186,8 @@ TEST_F(Set03, Game2sNumbersShowTheirStarsAndSayTheirCount) {
         std::string sound;
     };
     // btn k shows frame k + 1: btn0's picture is also the one at rest.
-    const std::vector<Case> cases = {{2, 3, "Game2_Sd3"}, {0, 1, "Game2_Sd1"}, {3, 4, "Game2_Sd4"}, {1, 2, "Game2_Sd2"}};
+    const std::vector<Case> cases = {
+        {2, 3, "Game2_Sd3"}, {0, 1, "Game2_Sd1"}, {3, 4, "Game2_Sd4"}, {1, 2, "Game2_Sd2"}};
     Pinwheel::Base* screen = Open(3, "game2");
     ASSERT_NE(screen, nullptr);
     Clip* sky = screen->ClipByName("mc");

@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Set04, EveryScreen, ::testing::ValuesIn(set04), CaseNam
 // read yet; its own test below solves it.
 std::vector<ScreenCase> CheckedBySolvers() {
     std::vector<ScreenCase> checked = Checked(set04);
-    checked.erase(std::remove_if(checked.begin(), checked.end(), [](const ScreenCase& c) { return c.activity == "game2"; }),
-                  checked.end());
+    auto countsApples = [](const ScreenCase& c) { return c.activity == "game2"; };
+    checked.erase(std::remove_if(checked.begin(), checked.end(), countsApples), checked.end());
     return checked;
 }
 INSTANTIATE_TEST_SUITE_P(Set04, CheckedScreen, ::testing::ValuesIn(CheckedBySolvers()), CaseName);
@@ -89,7 +89,8 @@ protected:
             const Rect box = boxes[b].clip->Bounds(nullptr);
             for (int i = 0; i < count; ++i) {
                 if (next >= apples.size()) return Outcome::Problem("more apples asked for than there are");
-                const Point spot{box.x + box.width * (0.25 + 0.25 * (i % 3)), box.y + box.height * (0.35 + 0.3 * (i / 3))};
+                const Point spot{box.x + box.width * (0.25 + 0.25 * (i % 3)),
+                                 box.y + box.height * (0.35 + 0.3 * (i / 3))};
                 if (Outcome moved = finger.DragTo(*apples[next++].clip, spot); !moved) return moved;
             }
         }
