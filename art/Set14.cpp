@@ -120,7 +120,7 @@ ContentScreen TanMi2() {
                           {Shape::Triangle, Colours::green}};
     CopyTray tray({1000, 196, 240, 404}, 3, 76, {1185, 150}, {1075, 150});
     for (const Kind& kind : kinds)
-        tray.Add(Shapes::Symbol(movie, kind.shape, 60, kind.colour), Hint::Piece(Shapes::Name(kind.shape)));
+        tray.Add(Shapes::Symbol(movie, kind.shape, 68, kind.colour), Hint::Piece(Shapes::Name(kind.shape)));
     tray.Place(screen);
     return screen;
 }

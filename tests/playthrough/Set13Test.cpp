@@ -5,6 +5,7 @@
 // names), the shape box gives its copies, the four dots join only along
 // the square's sides, game2 takes any colours, and the drawing boards draw
 // under the tools and clear on Restart.
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <string>
@@ -43,6 +44,16 @@ INSTANTIATE_TEST_SUITE_P(Set13, CheckedScreen, ::testing::ValuesIn(SolvableFromH
 ::testing::AssertionResult Done(const Outcome& outcome) {
     if (outcome) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << outcome.problem;
+}
+
+// Every tray piece spans at least 56 px, enough for a small finger.
+void ExpectFingerSized(const Clip& tray) {
+    for (int i = 0; i < tray.NumChildren(); ++i) {
+        const platform::DisplayObject* piece = tray.ChildAt(i);
+        if (piece->Name().rfind("btn", 0) != 0) continue;
+        const Rect box = piece->Bounds(nullptr);
+        EXPECT_GE(std::max(box.width, box.height), 56) << piece->Name();
+    }
 }
 
 class Set13 : public PlayThrough {
@@ -136,6 +147,7 @@ TEST_F(Set13, TheShapeBoxGivesTwoCopiesOfThreeShapesAndOneOfTheOthers) {
     ASSERT_TRUE(host && panel);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Press("btnMenu")));
+    ExpectFingerSized(*panel);
     const Rect board = screen->ClipByName("board")->Bounds(nullptr);
     Pointer finger = Finger();
     int made = 0;

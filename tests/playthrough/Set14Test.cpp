@@ -3,6 +3,7 @@
 // its hole and says so (and Restart is silent), the shapes of baobao fit
 // only their own outlines, the free shapes turn and go back, and the two
 // building screens give their copies as their limits say.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ INSTANTIATE_TEST_SUITE_P(Set14, CheckedScreen, ::testing::ValuesIn(Checked(set14
 ::testing::AssertionResult Done(const Outcome& outcome) {
     if (outcome) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << outcome.problem;
+}
+
+// Every tray piece spans at least 56 px, enough for a small finger.
+void ExpectFingerSized(const Clip& tray) {
+    for (int i = 0; i < tray.NumChildren(); ++i) {
+        const platform::DisplayObject* piece = tray.ChildAt(i);
+        if (piece->Name().rfind("btn", 0) != 0) continue;
+        const Rect box = piece->Bounds(nullptr);
+        EXPECT_GE(std::max(box.width, box.height), 56) << piece->Name();
+    }
 }
 
 class Set14 : public PlayThrough {
@@ -168,6 +179,7 @@ TEST_F(Set14, EachShapeAtTheSideGivesFourCopiesAtItsOwnSize) {
     Clip* host = screen->ClipByName("host");
     Clip* circle = screen->ClipByName("btn2");
     ASSERT_TRUE(host && circle);
+    ExpectFingerSized(*screen);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(CopyOut(*circle, {400.0 + i * 130, 300})) << "copy " << i + 1;
     EXPECT_FALSE(circle->Visible()) << "four copies at most";
     EXPECT_FALSE(CopyOut(*circle, {400, 500}));
@@ -195,6 +207,7 @@ TEST_F(Set14, TheShapeBoxGivesItsCopiesAsItsLimitsSayAndLeavesThemInTheirOrder) 
     ASSERT_TRUE(host && panel);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Press("btnMenu")));
+    ExpectFingerSized(*panel);
     const Rect board = screen->ClipByName("board")->Bounds(nullptr);
     int made = 0;
     auto next = [&] {
