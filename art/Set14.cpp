@@ -120,7 +120,9 @@ ContentScreen TanMi2() {
                           {Shape::Triangle, Colours::green}};
     CopyTray tray({1000, 196, 240, 404}, 3, 76, {1185, 150}, {1075, 150});
     for (const Kind& kind : kinds)
-        tray.Add(Shapes::Symbol(movie, kind.shape, 68, kind.colour), Hint::Piece(Shapes::Name(kind.shape)));
+        // The wheels small beside the rest, but still a fingertip wide.
+        tray.Add(Shapes::Symbol(movie, kind.shape, &kind == &kinds[7] ? 60 : 72, kind.colour),
+                 Hint::Piece(Shapes::Name(kind.shape)));
     tray.Place(screen);
     return screen;
 }
