@@ -38,7 +38,7 @@ void ShapeBox(ClipDraft& clip, double cx, double cy, const std::vector<Shape>& h
 ContentScreen Qingjing() {
     ContentScreen screen(lesson, "Qingjing", "Bear has a shape box. Tap Bear to hear the story.", {B::Return, B::Intro});
     screen.Sound(1, "Bear has a shape box. The circle goes in the round hole. The square goes in the square hole. "
-                    "The star goes in the star hole. Each shape fits its own place!");
+                    "The triangle and the star find their holes too. Each shape fits its own place!");
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     const std::vector<Shape> holes = {Shape::Circle, Shape::Square, Shape::Triangle, Shape::Star};
