@@ -67,7 +67,7 @@ ContentScreen Qingjing() {
     ClipDraft& ball = movie.Symbol("RollingBall");
     Pictures::Ball(ball, 0, 0, 110, Colours::coral);
     roll.Put(ball).At(-150, 0).Hold(2).At(-150, 0).Tween(30).At(150, 0).Rotate(170).Tween(rollFrames).At(-150, 0).Rotate(0);
-    root.Put(roll, "mc1").At(500, 410);
+    root.Put(roll, "mc1").At(500, 419);
     // Each mat wears, small, the face of the button that plays it.
     root.Put(roundButton).At(310, 210).Scale(0.45).Alpha(0.8);
 
@@ -85,7 +85,7 @@ ContentScreen Qingjing() {
         const int jump = 2 + i * 14;
         stack.Put(block).At(startX, 0).Hold(jump).At(startX, 0).Tween(jump + 7).At(startX / 2, topY - 60).Tween(jump + 14).At(0, topY);
     }
-    root.Put(stack, "mc2").At(1000, 488);
+    root.Put(stack, "mc2").At(1000, 497);
     root.Put(squareButton).At(810, 210).Scale(0.45).Alpha(0.8);
     return screen;
 }
