@@ -1,7 +1,7 @@
 // Content set 3 on the generated assets: the shared suites over its screens,
 // and beyond them: the story plays to frame 50 and Bear plays it again, the
 // number buttons show their stars and say their counts, game2 shows no Check
-// nothing, the balloon may take either colour, the number slots show what
+// button, the balloon may take either colour, the number slots show what
 // covers them only when the pictures are right, links can be undone, and
 // the toy box's counter pots give ten each.
 #include <algorithm>
