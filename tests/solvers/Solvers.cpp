@@ -54,6 +54,11 @@ std::vector<std::pair<std::string, std::vector<Hinted>>> GroupByMatch(const std:
     return groups;
 }
 
+// What a named area asks for: its match, and how many where it says.
+std::string AreaKey(const Hinted& area) {
+    return area.hint.contains("count") ? area.Match() + " x" + area.hint["count"].dump() : area.Match();
+}
+
 std::size_t CountOf(const std::vector<std::pair<std::string, std::vector<Hinted>>>& groups) {
     std::size_t count = 0;
     for (const auto& group : groups) count += group.second.size();
@@ -264,6 +269,24 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
     std::size_t nextAny = 0;
     for (auto& [match, group] : GroupByMatch(pieces)) {
         auto named = std::find_if(areas.begin(), areas.end(), [&](const Hinted& a) { return a.Match() == match; });
+        if (named != areas.end() && named->hint.contains("count")) {
+            // Areas that each want so many of the match share its pieces.
+            std::size_t next = 0;
+            for (const Hinted& counted : areas) {
+                if (counted.Match() != match) continue;
+                const std::size_t wanted = counted.hint.value("count", 0);
+                if (next + wanted > group.size())
+                    return Outcome::Problem("area " + Hints::PathOf(*counted.clip) + " wants " + std::to_string(wanted) +
+                                            " pieces showing \"" + match + "\" but only " +
+                                            std::to_string(group.size() - next) + " are left");
+                moves.push_back({{group.begin() + next, group.begin() + next + wanted}, &counted});
+                next += wanted;
+            }
+            if (next < group.size())
+                return Outcome::Problem("piece " + Hints::PathOf(*group[next].clip) + " shows \"" + match +
+                                        "\" but every area that collects it is full");
+            continue;
+        }
         const Hinted* area = named != areas.end() ? &*named : nextAny < anyAreas.size() ? anyAreas[nextAny++] : nullptr;
         if (!area)
             return Outcome::Problem("piece " + Hints::PathOf(*group.front().clip) + " shows \"" + match +
@@ -276,10 +299,13 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
         moves[1].first.push_back(moves[0].first.back());
         moves[0].first.pop_back();
     } else if (mistake == Mistake::Swap) {
-        // Two groups that named areas collect go into each other's area.
+        // Two groups that named areas collect go into each other's area; for
+        // areas that want so many, two that want different numbers.
         auto named = [](const auto& move) { return !move.second->Match().empty(); };
         auto first = std::find_if(moves.begin(), moves.end(), named);
-        auto second = first == moves.end() ? moves.end() : std::find_if(first + 1, moves.end(), named);
+        auto second = first == moves.end() ? moves.end() : std::find_if(first + 1, moves.end(), [&](const auto& move) {
+            return named(move) && AreaKey(*move.second) != AreaKey(*first->second);
+        });
         if (second == moves.end()) return Outcome::Problem("fewer than two named areas; no groups can be swapped");
         std::swap(first->second, second->second);
     }
@@ -651,7 +677,8 @@ std::optional<Family> Solvers::SwappableFamily() const {
                 swappable = distinct(values("piece", [](const Hinted& h) { return IsTrayPiece(*h.clip) ? "" : h.Match(); }));
                 break;
             case Family::Areas: {
-                std::vector<std::string> named = values("area", [](const Hinted& h) { return h.Match(); });
+                std::vector<std::string> named =
+                    values("area", [](const Hinted& h) { return h.Match().empty() ? std::string() : AreaKey(h); });
                 std::sort(named.begin(), named.end());
                 swappable = std::unique(named.begin(), named.end()) - named.begin() >= 2;
                 break;
