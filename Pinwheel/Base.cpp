@@ -44,14 +44,17 @@ void Base::InitOnce() {
 void Base::init() {
     crtLes = info.label;
     InitEvents();
-    std::shared_ptr<platform::SoundChannel> title;
+    const bool playsTitle = info.title == TitleSound::Play;
+    std::shared_ptr<platform::SoundChannel> title;  // the title sound this screen started
+    auto startTitle = [&] {
+        PlayTitle(playsTitle);
+        if (playsTitle) title = common.channel;
+    };
     if (info.order == SetupOrder::GameFirst) {
         InitGame();
-        PlayTitle(info.title == TitleSound::Play);
-        if (info.title == TitleSound::Play) title = common.channel;
+        startTitle();
     } else {
-        PlayTitle(info.title == TitleSound::Play);
-        if (info.title == TitleSound::Play) title = common.channel;
+        startTitle();
         InitGame();
     }
     if (Settings::Current().guided) GuideIntro(title);

@@ -34,7 +34,7 @@ void MarkerLook::Wiggle() {
 // free for its movie as it was, and it ends exactly at rest.
 void MarkerLook::Turn() {
     platform::Clip* clip = marker.Get();
-    if (!clip) return;
+    if (!clip || nextTurn >= wiggleTurns.size()) return;
     platform::Transform turned = rest;
     turned.rotation = platform::NormaliseDegrees(rest.rotation + wiggleTurns[nextTurn]);
     clip->ApplyTimelineState(turned, clip->Alpha(), clip->Visible());
