@@ -238,7 +238,7 @@ private:
         }
         entries[index].extent = Clipped(extent, entries[index].clipAreas);
         entries[index].end = entries.size();
-        if (record == Record::Yes) Remember(object, extent);
+        if (record == Record::Yes) Remember(object, entries[index].extent);
         return index;
     }
 
