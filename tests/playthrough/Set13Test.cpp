@@ -30,16 +30,8 @@ const std::vector<ScreenCase> set13 = {
     {13, "baobao", "Baobao", "Baobao", true},
 };
 
-// game2 takes any colour on each of its four parts, so a solution from its
-// hints has no plain mistake to make (a colour no part asks for, or a part
-// that should stay white); its own test below judges it.
-std::vector<ScreenCase> SolvableFromHints(std::vector<ScreenCase> screens) {
-    std::erase_if(screens, [](const ScreenCase& c) { return c.activity == "game2"; });
-    return screens;
-}
-
 INSTANTIATE_TEST_SUITE_P(Set13, EveryScreen, ::testing::ValuesIn(set13), CaseName);
-INSTANTIATE_TEST_SUITE_P(Set13, CheckedScreen, ::testing::ValuesIn(SolvableFromHints(Checked(set13))), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set13, CheckedScreen, ::testing::ValuesIn(Checked(set13)), CaseName);
 
 ::testing::AssertionResult Done(const Outcome& outcome) {
     if (outcome) return ::testing::AssertionSuccess();
