@@ -396,19 +396,19 @@ private:
     Rect clip;
 };
 
-// The black bars and the stage's own colour inside `deviceClip`, then the tree.
+// The bars and the stage's own colour inside `deviceClip`, then the tree.
 void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
-                const Rect& deviceClip) {
+                const Rect& deviceClip, std::uint32_t barsColour = 0x000000) {
     cairo_t* cr = cairo_create(target);
     cairo_rectangle(cr, deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    SetCairoColor(cr, barsColour, 1);
     cairo_paint(cr);
     const Rect stageArea = fit.ApplyBounds({0, 0, stage.Width(), stage.Height()});
     SetCairoColor(cr, kStageColor, 1);
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_fill(cr);
-    // Nothing outside the stage shows: the bars stay black.
+    // Nothing outside the stage shows: the bars keep their colour.
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_clip(cr);
     painter.Paint(cr, deviceClip.Intersected(stageArea.RoundedOut()));
@@ -448,7 +448,96 @@ bool UsableTarget(cairo_surface_t* target) {
 }
 }  // namespace
 
+namespace {
+// The stage's area on the target, in whole device pixels.
+struct DeviceBox {
+    int left, top, right, bottom;
+};
+
+DeviceBox StageBox(const Matrix& fit, const Stage& stage, int width, int height) {
+    const Rect area = fit.ApplyBounds({0, 0, stage.Width(), stage.Height()});
+    return {std::clamp(static_cast<int>(std::lround(area.Left())), 0, width),
+            std::clamp(static_cast<int>(std::lround(area.Top())), 0, height),
+            std::clamp(static_cast<int>(std::lround(area.Right())), 0, width),
+            std::clamp(static_cast<int>(std::lround(area.Bottom())), 0, height)};
+}
+
+// The colour most pixels of the stage's outermost rows and columns have,
+// read every few pixels; the page's background wherever it shows at an edge.
+std::uint32_t MostCommonEdgeColour(cairo_surface_t* target, const DeviceBox& box) {
+    cairo_surface_flush(target);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    std::vector<std::uint32_t> samples;
+    auto read = [&](int x, int y) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        samples.push_back(pixel & 0xFFFFFF);
+    };
+    constexpr int kStep = 4;
+    for (int x = box.left; x < box.right; x += kStep) {
+        read(x, box.top);
+        read(x, box.bottom - 1);
+    }
+    for (int y = box.top; y < box.bottom; y += kStep) {
+        read(box.left, y);
+        read(box.right - 1, y);
+    }
+    std::sort(samples.begin(), samples.end());
+    std::uint32_t best = samples.front();
+    std::size_t bestRun = 0;
+    for (std::size_t i = 0; i < samples.size();) {
+        std::size_t j = i;
+        while (j < samples.size() && samples[j] == samples[i]) ++j;
+        if (j - i > bestRun) {
+            bestRun = j - i;
+            best = samples[i];
+        }
+        i = j;
+    }
+    return best;
+}
+
+void PaintBars(cairo_surface_t* target, const DeviceBox& box, std::uint32_t colour) {
+    cairo_t* cr = cairo_create(target);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+    cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    SetCairoColor(cr, colour, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+}  // namespace
+
 Renderer::~Renderer() = default;
+
+void Renderer::SetLetterboxColour(std::uint32_t rgb) {
+    setColour = rgb & 0xFFFFFF;
+    lastTarget = nullptr;  // the next render repaints everything
+}
+
+void Renderer::SetLetterboxFollowsPage(bool on) {
+    followsPage = on;
+    lastTarget = nullptr;
+}
+
+bool Renderer::FollowPage(const Matrix& fit, const Stage& stage, cairo_surface_t* target, const Rect& repainted) {
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    const DeviceBox box = StageBox(fit, stage, width, height);
+    const bool hasBars = box.left > 0 || box.top > 0 || box.right < width || box.bottom < height;
+    if (!followsPage || !hasBars || box.right <= box.left || box.bottom <= box.top) return false;
+    // Only a repaint that reached an edge can have changed the edge colour.
+    const bool touchesEdge = repainted.Left() <= box.left || repainted.Top() <= box.top ||
+                             repainted.Right() >= box.right - 1 || repainted.Bottom() >= box.bottom - 1;
+    if (!touchesEdge) return false;
+    const std::uint32_t page = MostCommonEdgeColour(target, box);
+    if (page == barsColour) return false;
+    barsColour = page;
+    PaintBars(target, box, barsColour);
+    return true;
+}
 
 Matrix Renderer::Fit(double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
     if (!(stageWidth > 0) || !(stageHeight > 0) || outputWidth <= 0 || outputHeight <= 0) return {};
@@ -486,8 +575,9 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     const Rect device =
         fit.ApplyBounds(damage).RoundedOut().Intersected({0, 0, static_cast<double>(width), static_cast<double>(height)});
     if (device.IsEmpty()) return {};
-    PaintStage(painter, fit, stage, target, device);
+    PaintStage(painter, fit, stage, target, device, barsColour);
     DrawingCache::Shared().EndFrame();
+    if (FollowPage(fit, stage, target, device)) return {0, 0, static_cast<double>(width), static_cast<double>(height)};
     return device;
 }
 
@@ -499,8 +589,11 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
     painter.Measure(stage.Root(), Matrix{});
-    PaintStage(painter, fit, stage, target, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+    barsColour = setColour;
+    const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    PaintStage(painter, fit, stage, target, whole, barsColour);
     DrawingCache::Shared().EndFrame();
+    FollowPage(fit, stage, target, whole);
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;

@@ -1,10 +1,12 @@
 // Draws the stage's display tree into a cairo image surface of any size: the
-// 1280 x 720 logical stage is scaled uniformly to fit and letterboxed with
-// black bars. Keeps the last picture and repaints only the stage area that
-// changed since the last render.
+// 1280 x 720 logical stage is scaled uniformly to fit and letterboxed (black
+// bars unless told otherwise). Keeps the last picture and repaints only the
+// stage area that changed since the last render.
 #pragma once
 
 #include <cairo.h>
+
+#include <cstdint>
 
 #include "platform/Geometry.h"
 
@@ -32,10 +34,30 @@ public:
     // Repaints everything, whatever changed.
     void RenderAll(Stage& stage, cairo_surface_t* target);
 
+    // The colour of the bars beside or above and below the stage, 0xRRGGBB.
+    // Takes effect at the next full render (a new target or InvalidateAll).
+    void SetLetterboxColour(std::uint32_t rgb);
+    // While on, the bars take the colour that most pixels along the stage's
+    // edges have in the picture: the page's background, whatever the page
+    // draws it with. It is read again whenever a render repaints a stage
+    // edge, and the bars are repainted when it differs. The set colour is
+    // used until the first picture, and again when this is turned off.
+    void SetLetterboxFollowsPage(bool on);
+    bool LetterboxFollowsPage() const { return followsPage; }
+    // The colour the bars have in the last picture.
+    std::uint32_t LetterboxColour() const { return barsColour; }
+
     // Draws one subtree with its own transform into cr (used by tools).
     static void PaintObject(cairo_t* cr, const DisplayObject& object);
 
 private:
+    // With bars on the target, reads the page colour at the stage's edges
+    // and repaints the bars when it changed; true when they were repainted.
+    bool FollowPage(const Matrix& fit, const Stage& stage, cairo_surface_t* target, const Rect& repainted);
+
+    std::uint32_t setColour = 0x000000;
+    std::uint32_t barsColour = 0x000000;
+    bool followsPage = false;
     cairo_surface_t* lastTarget = nullptr;
     int lastWidth = 0, lastHeight = 0;
 };

@@ -376,27 +376,90 @@ void Stage::Advance(double ms) {
     now = std::max(now, target);
 }
 
+// --- Rest ---
+
+bool Stage::AnyClipNeedsFrames() {
+    bool needed = false;
+    ForEachOnStage([&](DisplayObject& node) {
+        if (needed) return;
+        if (node.HasListener(EventType::FrameTick)) needed = true;
+        auto* clip = dynamic_cast<Clip*>(&node);
+        if (!clip) return;
+        if (clip->freshThisTick || clip->HasPendingActions()) needed = true;
+        if (clip->IsPlaying() && clip->TotalFrames() > 1 && !clip->IsInert()) needed = true;
+    });
+    return needed;
+}
+
+bool Stage::NeedsFrames() {
+    if (!notices.empty() || dragged || audio->PlayingCount() > 0) return true;
+    return AnyClipNeedsFrames();
+}
+
+std::optional<double> Stage::NextTimerDue() const {
+    std::optional<double> earliest;
+    for (const Timer& timer : timers)
+        if (!earliest || timer.due < *earliest) earliest = timer.due;
+    return earliest;
+}
+
+long Stage::SkipRestingTicks(double until) {
+    if (!std::isfinite(until) || nextTick > until + 1e-9 || NeedsFrames()) return 0;
+    const std::optional<double> timerDue = NextTimerDue();
+    long skipped = 0;
+    // A tick at time t runs the timers due at or before t: that tick is not skipped.
+    while (nextTick <= until + 1e-9 && !(timerDue && *timerDue <= nextTick)) {
+        now = std::max(now, nextTick);
+        nextTick = now + FrameInterval();
+        ++ticks;
+        ++skipped;
+    }
+    return skipped;
+}
+
 // --- Damage ---
 
+namespace {
+// A run without a window never renders; past this many, the changed objects
+// are folded into the damage rectangle instead of being kept.
+constexpr std::size_t kMostChangedKept = 512;
+}  // namespace
+
 void Stage::NoteChanged(DisplayObject& object) {
+    // Everything is repainted anyway: nothing to remember.
+    if (fullDamage) return;
     if (object.paintedLastFrame) damage = damage.United(object.lastPaintedBounds);
     if (object.damageQueued) return;
+    if (changed.size() >= kMostChangedKept) FoldChangedIntoDamage();
     object.damageQueued = true;
     changed.emplace_back(&object);
 }
 
-Rect Stage::TakeDamage() {
-    Rect result = damage;
+void Stage::InvalidateAll() {
+    fullDamage = true;
+    for (auto& ref : changed)
+        if (DisplayObject* object = ref.Get()) object->damageQueued = false;
+    changed.clear();
+}
+
+// Where the changed objects are now goes into the damage; an object that
+// changes again afterwards is listed anew, so its final place is painted too.
+void Stage::FoldChangedIntoDamage() {
     for (auto& ref : changed) {
         DisplayObject* object = ref.Get();
         if (object) object->damageQueued = false;
         if (!object || !IsOnStage(*object, *this) || !object->IsShown()) continue;
-        result = result.United(object->Bounds(nullptr).Inflated(PaintMargin(*object)));
+        damage = damage.United(object->Bounds(nullptr).Inflated(PaintMargin(*object)));
     }
+    changed.clear();
+}
+
+Rect Stage::TakeDamage() {
+    FoldChangedIntoDamage();
+    Rect result = damage;
     if (!result.IsEmpty()) result = result.Inflated(1);
     if (fullDamage) result = {0, 0, width, height};
     damage = {};
-    changed.clear();
     fullDamage = false;
     const Rect stageRect{0, 0, width, height};
     if (result.IsEmpty()) return {};

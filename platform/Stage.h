@@ -102,6 +102,21 @@ public:
     // that movie unloads first.
     void Post(std::function<void()> notice, ScopePtr scope = nullptr);
 
+    // --- Rest: letting the front end sleep while nothing would happen. ---
+    // Whether the next tick could do anything besides running timers: a
+    // queued notice, a playing sound (its end is a notice), a clip whose
+    // playhead would move or whose frame actions are pending, a clip new
+    // since the last tick, a listener of the frame tick, a running drag.
+    bool NeedsFrames();
+    // The stage time at which the earliest timer falls due, if any.
+    std::optional<double> NextTimerDue() const;
+    double NextTickTime() const { return nextTick; }
+    // While nothing needs frames: passes the ticks that fall due up to
+    // `until` (stage ms) without running them, as if each had run and found
+    // nothing to do, stopping before the first tick at which a timer is due.
+    // Returns how many were passed; none when frames are needed.
+    long SkipRestingTicks(double until);
+
     Audio& GetAudio() { return *audio; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
 
@@ -122,8 +137,11 @@ public:
     // including where changed objects were and are; everything after
     // InvalidateAll. Empty when nothing changed.
     Rect TakeDamage();
-    void InvalidateAll() { fullDamage = true; }
+    void InvalidateAll();
     long TickCount() const { return ticks; }
+    // How many changed objects the stage remembers until the next render.
+    // Bounded, so a run that never renders holds no more than a few hundred.
+    std::size_t ChangedObjectsHeld() const { return changed.size(); }
 
 private:
     struct Timer {
@@ -143,6 +161,8 @@ private:
     void RunNotices();
     void UpdateHover(DisplayObject* target);
     void MoveDragged();
+    void FoldChangedIntoDamage();
+    bool AnyClipNeedsFrames();
     void UpdateDropTarget();
     DisplayObject* FindTarget(DisplayObject& object, const Matrix& parentToStage, Point p);
     template <class Visit>

@@ -5,6 +5,7 @@
 
 #include "platform/Debug.h"
 #include "platform/Stage.h"
+#include "platform/desktop/XConnectionWatch.h"
 
 namespace platform {
 namespace {
@@ -59,6 +60,8 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
+    XConnectionWatch::Reset();
+    XConnectionWatch::Watch(window.get());
     if (!presenter.Open(window.get(), error)) return false;
     stage.SetFullScreenHandler([this](bool on) {
         if (!keepWindowed) SetFullScreen(on);
@@ -116,9 +119,20 @@ double DesktopWindow::RealNow() const {
 void DesktopWindow::Run() {
     while (Step()) {
     }
+    // However the loop ended (exit request, close, a lost window), nothing
+    // goes on sounding while the program winds down.
+    stage.GetAudio().StopAll();
 }
 
+void DesktopWindow::SetLetterboxColour(std::uint32_t rgb) { presenter.SetLetterboxColour(rgb); }
+
+void DesktopWindow::SetLetterboxFollowsPage(bool on) { presenter.SetLetterboxFollowsPage(on); }
+
 bool DesktopWindow::Step(int maxWaitMs) {
+    if (XConnectionWatch::Lost() && !closed) {
+        Debug("window: " + XConnectionWatch::Why() + "; the program ends");
+        closed = true;
+    }
     if (!window || closed || stage.ExitRequested()) return false;
     if (!clockStarted) {
         clockStarted = true;
@@ -126,19 +140,60 @@ bool DesktopWindow::Step(int maxWaitMs) {
         nextTickDue = stage.FrameInterval();
         presenter.Present(stage);  // the first picture, before the first tick
     }
-    const double wait = std::clamp(nextTickDue - RealNow(), 0.0, static_cast<double>(std::max(0, maxWaitMs)));
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait)))) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs))))) {
+        // Input meets the stage clock where it would be had every tick run.
+        PassRestingTicks();
         Handle(event);
         while (SDL_PollEvent(&event)) Handle(event);
+        // At rest nothing waits for a frame: the move goes now, and what it
+        // changed (a hover) is shown now.
+        if (StageAtRest()) {
+            HandHeldMove();
+            presenter.Present(stage);
+        }
     }
+    PassRestingTicks();
     RunDueTicks();
-    return !(closed || stage.ExitRequested());
+    return !(closed || stage.ExitRequested() || XConnectionWatch::Lost());
 }
 
-void DesktopWindow::RunDueTicks() {
+// At rest the next tick would find nothing to do: no frames are needed and
+// no change waits to be shown; nor, for Resting, a pointer move its frame.
+bool DesktopWindow::StageAtRest() { return !stage.NeedsRedraw() && !stage.NeedsFrames(); }
+
+bool DesktopWindow::Resting() { return !holdingMove && StageAtRest(); }
+
+double DesktopWindow::WaitMs(int maxWaitMs) {
+    const double most = std::max(0, maxWaitMs);
+    double until = nextTickDue;
+    if (Resting()) {
+        const std::optional<double> timerDue = stage.NextTimerDue();
+        if (!timerDue) return most;
+        // The timer runs at the first tick at or after it is due.
+        const double interval = stage.FrameInterval();
+        const double ticksAhead = std::max(0.0, std::ceil((*timerDue - stage.NextTickTime()) / interval - 1e-9));
+        until += ticksAhead * interval;
+    }
+    return std::clamp(until - RealNow(), 0.0, most);
+}
+
+// Ticks that fell due while resting are passed, not run; the one at which
+// a timer is due, and the ticks after anything woke up, run as usual.
+void DesktopWindow::PassRestingTicks() {
     const double now = RealNow();
-    if (now < nextTickDue) return;
+    if (now < nextTickDue || !Resting()) return;
+    const double interval = stage.FrameInterval();
+    const double dueTicks = std::floor((now - nextTickDue) / interval) + 1;
+    const long passed = stage.SkipRestingTicks(stage.NextTickTime() + (dueTicks - 1) * interval);
+    ticksRested += passed;
+    nextTickDue += static_cast<double>(passed) * interval;
+}
+
+bool DesktopWindow::RunDueTicks() {
+    const double now = RealNow();
+    if (now < nextTickDue) return false;
+    HandHeldMove();
     if (now - nextTickDue > kMostLagMs) nextTickDue = now;
     for (int i = 0; i < kMostTicksAtOnce && now >= nextTickDue; ++i) {
         // The interval is read each time: the main movie sets the rate once loaded.
@@ -146,13 +201,36 @@ void DesktopWindow::RunDueTicks() {
         stage.Advance(interval);
         ++ticksRun;
         nextTickDue += interval;
-        if (stage.ExitRequested()) return;
+        if (stage.ExitRequested()) return true;
     }
     if (now >= nextTickDue) nextTickDue = now + stage.FrameInterval();
     presenter.Present(stage);
+    return true;
+}
+
+// Pointer moves that arrive between two frames reach the stage once, at the
+// position of the last: a drag then moves its piece and repaints once per
+// frame however fast the mouse reports. Any other event hands over the
+// waiting move first, so the order of press, move and release is kept.
+void DesktopWindow::HandleOrHoldMove(const SDL_Event& event) {
+    if (holdingMove && heldMove.type != event.type) HandHeldMove();
+    heldMove = event;
+    holdingMove = true;
+}
+
+void DesktopWindow::HandHeldMove() {
+    if (!holdingMove) return;
+    holdingMove = false;
+    ++movesHandled;
+    pointer.Handle(heldMove, Geometry());
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERMOTION) {
+        HandleOrHoldMove(event);
+        return;
+    }
+    HandHeldMove();
     if (pointer.Handle(event, Geometry())) return;
     switch (event.type) {
         case SDL_QUIT:
@@ -195,7 +273,7 @@ void DesktopWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void DesktopWindow::HandleKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
+    if (event.repeat || kiosk) return;
     if (event.keysym.sym == SDLK_F11) SetFullScreen(!IsFullScreen());
     if (event.keysym.sym == SDLK_ESCAPE && IsFullScreen()) SetFullScreen(false);
 }

@@ -2,8 +2,11 @@
 // letterboxed, turns mouse and touch input into stage pointer calls, goes full
 // screen when the program asks (Stage::RequestFullScreen) and leaves it on F11
 // (which toggles) or Escape, and runs the stage's frame ticks at its frame
-// rate. Between ticks it sleeps in SDL_WaitEventTimeout, and it repaints only
-// frames in which something changed, so an idle screen costs next to nothing.
+// rate while anything needs frames (Stage::NeedsFrames). At rest it sleeps in
+// SDL_WaitEventTimeout until input arrives or the next timer falls due, and
+// passes the ticks in between without running them; it repaints only frames
+// in which something changed, and hands the stage at most one pointer move
+// per frame, so an idle screen costs nothing and a drag little.
 #pragma once
 
 #include <SDL.h>
@@ -32,24 +35,43 @@ public:
     // Runs until the stage asks to exit or the window is closed.
     void Run();
     // One turn of the loop: waits for input at most until the next frame
-    // tick is due (never longer than maxWaitMs), handles it, runs the ticks
-    // that are due and presents a changed frame. False once the program
-    // should end.
+    // tick is due, or at rest until the tick at which the next timer falls
+    // due (never longer than maxWaitMs), handles it, runs the ticks that are
+    // due and presents a changed frame. False once the program should end.
     bool Step(int maxWaitMs = 1000);
 
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
     // Ignores the program's full-screen requests (F11 still works).
     void SetKeepWindowed(bool on) { keepWindowed = on; }
+    // While on, Escape and F11 do nothing, so a child cannot leave full
+    // screen; closing the window from the desktop still ends the program.
+    void SetKiosk(bool on) { kiosk = on; }
+    bool IsKiosk() const { return kiosk; }
+    // The colour of the bars beside or above and below the stage (0xRRGGBB).
+    void SetLetterboxColour(std::uint32_t rgb);
+    // While on, the bars take the colour of the page being shown (see
+    // Renderer::SetLetterboxFollowsPage).
+    void SetLetterboxFollowsPage(bool on);
     WindowGeometry Geometry() const;
     const FramePresenter& Presenter() const { return presenter; }
-    long TicksRun() const { return ticksRun; }
+    // Frame ticks the stage went through: run, or passed at rest.
+    long TicksRun() const { return ticksRun + ticksRested; }
+    long TicksRested() const { return ticksRested; }
+    // Pointer moves handed to the stage (the others were merged into them).
+    long MovesHandled() const { return movesHandled; }
 
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
-    void RunDueTicks();
+    void HandleOrHoldMove(const SDL_Event& event);
+    void HandHeldMove();
+    bool StageAtRest();
+    bool Resting();
+    double WaitMs(int maxWaitMs);
+    void PassRestingTicks();
+    bool RunDueTicks();
     double RealNow() const;
 
     Stage& stage;
@@ -59,11 +81,16 @@ private:
     PointerInput pointer;
     bool closed = false;
     bool keepWindowed = false;
+    bool kiosk = false;
+    bool holdingMove = false;  // a pointer move waits for the next frame
+    SDL_Event heldMove{};
     SDL_Rect windowedPlace{0, 0, 0, 0};  // where the window was before full screen
     bool clockStarted = false;
     std::uint64_t clockStart = 0;
     double nextTickDue = 0;  // on the real clock, ms since clockStart
     long ticksRun = 0;
+    long ticksRested = 0;
+    long movesHandled = 0;
 };
 
 }  // namespace platform

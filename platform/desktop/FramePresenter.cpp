@@ -142,6 +142,16 @@ void FramePresenter::Resized() {
     if (!MakeTargets()) Debug(std::string("window: cannot follow the new window size: ") + SDL_GetError());
 }
 
+void FramePresenter::SetLetterboxColour(std::uint32_t rgb) {
+    stageRenderer.SetLetterboxColour(rgb);
+    repaintAll = true;
+}
+
+void FramePresenter::SetLetterboxFollowsPage(bool on) {
+    stageRenderer.SetLetterboxFollowsPage(on);
+    repaintAll = true;
+}
+
 bool FramePresenter::Present(Stage& stage) {
     if (!targetsValid) return false;
     if (windowSurface && !FollowWindowSurface()) return false;

@@ -8,6 +8,7 @@
 // an SDL renderer, which holds the picture three times. Used by DesktopWindow.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Renderer.h"
@@ -31,6 +32,11 @@ public:
     // The window's size in pixels changed, or the renderer lost its
     // textures; the next Present repaints everything.
     void Resized();
+    // Colour of the letterbox bars, fixed or following the page; the next
+    // Present repaints everything.
+    void SetLetterboxColour(std::uint32_t rgb);
+    void SetLetterboxFollowsPage(bool on);
+    const Renderer& StageRenderer() const { return stageRenderer; }
 
     // Output size in pixels, for converting pointer positions.
     int Width() const { return width; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 
@@ -110,6 +111,27 @@ SdlAudio::~SdlAudio() {
     }
     cache.clear();  // frees the chunks while the device is still open
     CloseDevice();
+}
+
+void SdlAudio::SetVolume(double zeroToOne) {
+    if (std::isnan(zeroToOne)) {
+        Debug("sound: the volume is not a number; it stays at " + std::to_string(volume));
+        return;
+    }
+    volume = std::clamp(zeroToOne, 0.0, 1.0);
+    ApplyVolume();
+}
+
+void SdlAudio::SetMuted(bool on) {
+    muted = on;
+    ApplyVolume();
+}
+
+// The mixer's master volume scales every channel, including channels
+// allocated later.
+void SdlAudio::ApplyVolume() const {
+    if (!open) return;
+    Mix_MasterVolume(muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 int SdlAudio::Channels() const { return open ? Mix_AllocateChannels(-1) : 0; }

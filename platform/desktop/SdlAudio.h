@@ -38,6 +38,16 @@ public:
     void Stop(Voice voice) override;
     std::vector<Voice> TakeFinished() override;
 
+    // The loudness of every sound, from 0 (silent) to 1 (as recorded, the
+    // default); out-of-range values are clamped, a value that is not a
+    // number is ignored. Muting silences every sound, playing or not, and
+    // keeps the volume for when it is turned off. Sounds still play and end
+    // on time while muted, so the screens behave the same.
+    void SetVolume(double zeroToOne);
+    void SetMuted(bool on);
+    double Volume() const { return volume; }
+    bool IsMuted() const { return muted; }
+
     // For tests and measurements.
     std::size_t CachedBytes() const { return cachedBytes; }
     int CachedChunks() const { return static_cast<int>(cache.size()); }
@@ -58,6 +68,7 @@ private:
         CacheList::iterator chunk;
     };
 
+    void ApplyVolume() const;
     std::string Resolve(const std::string& path) const;
     CacheList::iterator FindOrLoad(const std::string& path, std::string* error);
     int FreeChannel();
@@ -67,6 +78,8 @@ private:
     std::string folder;
     std::size_t cacheLimit;
     bool open = false;
+    double volume = 1;
+    bool muted = false;
     std::string openError;
     CacheList cache;
     std::size_t cachedBytes = 0;

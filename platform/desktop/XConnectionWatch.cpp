@@ -1,0 +1,102 @@
+#include "platform/desktop/XConnectionWatch.h"
+
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/Debug.h"
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#endif
+
+namespace platform {
+namespace {
+
+std::atomic<bool> lost{false};
+std::mutex whyMutex;
+std::string lostWhy;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// SDL loads the X library privately; its functions are looked up in the
+// copy already loaded, so the program does not link it itself.
+using SetErrorHandlerFn = XErrorHandler (*)(XErrorHandler);
+using SetIOErrorExitHandlerFn = void (*)(Display*, XIOErrorExitHandler, void*);
+
+XErrorHandler previousErrorHandler = nullptr;
+Window watchedWindow = 0;
+
+// Errors about the watched window (destroyed by another client) end the
+// program in order; every other error goes to the handler that was there.
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error && error->resourceid == watchedWindow &&
+        (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+        XConnectionWatch::NoteLost("the window was destroyed from outside");
+        return 0;
+    }
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
+// Returning lets the X library mark the display dead instead of exiting;
+// every later request on it does nothing.
+void OnXConnectionLost(Display*, void*) { XConnectionWatch::NoteLost("the X connection was lost"); }
+#endif
+
+}  // namespace
+
+bool XConnectionWatch::Watch(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) {
+        Debug("window: the X library is not reachable; a lost X connection ends the program with exit 1");
+        return false;
+    }
+    auto setErrorHandler = reinterpret_cast<SetErrorHandlerFn>(dlsym(x11, "XSetErrorHandler"));
+    auto setIOErrorExitHandler = reinterpret_cast<SetIOErrorExitHandlerFn>(dlsym(x11, "XSetIOErrorExitHandler"));
+    watchedWindow = info.info.x11.window;
+    if (setErrorHandler) {
+        XErrorHandler previous = setErrorHandler(OnXError);
+        if (previous != OnXError) previousErrorHandler = previous;
+    }
+    if (setIOErrorExitHandler) {
+        setIOErrorExitHandler(info.info.x11.display, OnXConnectionLost, nullptr);
+    } else {
+        Debug("window: this X library cannot survive a lost connection; losing it ends the program with exit 1");
+    }
+    // The handle stays open: the handlers live as long as the X library.
+    return setErrorHandler && setIOErrorExitHandler;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
+bool XConnectionWatch::Lost() { return lost.load(); }
+
+std::string XConnectionWatch::Why() {
+    std::lock_guard lock(whyMutex);
+    return lostWhy;
+}
+
+void XConnectionWatch::NoteLost(const std::string& why) {
+    {
+        std::lock_guard lock(whyMutex);
+        if (lost.load()) return;
+        lostWhy = why;
+    }
+    lost = true;
+}
+
+void XConnectionWatch::Reset() {
+    std::lock_guard lock(whyMutex);
+    lost = false;
+    lostWhy.clear();
+}
+
+}  // namespace platform

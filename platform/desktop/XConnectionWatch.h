@@ -1,0 +1,29 @@
+// Watches the window's X connection. The X library's own answer to a lost
+// connection, or to a request on a window that another client destroyed, is
+// to end the process with exit 1 in the middle of a frame. Here either one
+// only raises a flag that DesktopWindow reads at its next turn, so the
+// program ends the way a close request ends it: sounds stopped, exit 0.
+// Only under SDL's X11 video driver; elsewhere nothing is watched.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace platform {
+
+class XConnectionWatch {
+public:
+    // Installs the handlers for the window's display; false when the window
+    // is not on X or the X library's handlers cannot be reached.
+    static bool Watch(SDL_Window* window);
+    // Whether the connection or the watched window was lost, and how.
+    static bool Lost();
+    static std::string Why();
+    // What the handlers call; also how a test stands in for a lost connection.
+    static void NoteLost(const std::string& why);
+    // Forgets a loss (a new window, a test).
+    static void Reset();
+};
+
+}  // namespace platform
