@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PointerInput.h"
+#include "platform/desktop/XConnectionWatch.h"
 
 using namespace platform;
 
@@ -30,6 +32,15 @@ void PushMouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) 
     event.button.x = x;
     event.button.y = y;
     event.button.which = 0;
+    SDL_PushEvent(&event);
+}
+
+void PushMouseMove(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.which = 0;
     SDL_PushEvent(&event);
 }
 
@@ -166,4 +177,99 @@ TEST_F(DesktopWindowTest, TheLoopEndsOnExitRequestOrWindowClose) {
     EXPECT_TRUE(second.Step(0));
     other.RequestExit();
     EXPECT_FALSE(second.Step(0));
+}
+
+TEST_F(DesktopWindowTest, AStoppedScreenRestsAndATimerStillFiresOnTime) {
+    using Clock = std::chrono::steady_clock;
+    Pump();
+    ASSERT_TRUE(window.Step(100));  // the first ticks have run: nothing is new
+    const long ranBefore = window.TicksRun() - window.TicksRested();
+    const auto setAt = Clock::now();
+    double firedAfterMs = -1;
+    stage.SetTimeout(300, [&] {
+        firedAfterMs = std::chrono::duration<double, std::milli>(Clock::now() - setAt).count();
+    });
+    int steps = 0;
+    while (firedAfterMs < 0 && Clock::now() - setAt < std::chrono::seconds(3)) {
+        ASSERT_TRUE(window.Step(1000));
+        ++steps;
+    }
+    ASSERT_GE(firedAfterMs, 0) << "the timer never fired";
+    // The stage clock may run up to one frame behind the real one.
+    EXPECT_GE(firedAfterMs, 300 - stage.FrameInterval());
+    EXPECT_LT(firedAfterMs, 300 + 3 * stage.FrameInterval() + 100) << "the timer fired late";
+    // The loop slept until the timer's tick instead of waking for each frame.
+    EXPECT_LE(steps, 4);
+    EXPECT_LE(window.TicksRun() - window.TicksRested() - ranBefore, 2) << "ticks ran at rest";
+    EXPECT_GT(window.TicksRested(), 0);
+}
+
+TEST_F(DesktopWindowTest, PointerMovesBetweenTwoFramesReachTheStageOnceInOrder) {
+    std::vector<Point> moves;
+    stage.Root().AddListener(EventType::Move, [&](Event& e) {
+        moves.push_back(static_cast<PointerEvent&>(e).StagePoint());
+    });
+    // A listener of the frame tick keeps frames running, as a drawing pen does.
+    stage.Root().AddListener(EventType::FrameTick, [](Event&) {});
+    const WindowGeometry g = window.Geometry();
+    auto toWindow = [&](double stageX) { return static_cast<int>(stageX * g.windowWidth / stage.Width()); };
+    const int y = g.windowHeight / 2;
+    for (int x = 100; x <= 500; x += 100) PushMouseMove(toWindow(x), y);
+    const long ticks = window.TicksRun();
+    while (window.TicksRun() == ticks) ASSERT_TRUE(window.Step(100));
+    ASSERT_EQ(moves.size(), 1u) << "five moves before one frame arrive as one";
+    EXPECT_NEAR(moves[0].x, 500, 2) << "at the last position";
+
+    // A press between moves hands over the move before it first.
+    moves.clear();
+    presses.clear();
+    PushMouseMove(toWindow(600), y);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, toWindow(700), y);
+    PushMouseMove(toWindow(800), y);
+    PushMouseButton(SDL_MOUSEBUTTONUP, toWindow(800), y);
+    Pump();
+    ASSERT_EQ(moves.size(), 3u) << "the move, the press's own move, the move before the release";
+    EXPECT_NEAR(moves[0].x, 600, 2);
+    EXPECT_NEAR(moves[2].x, 800, 2);
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_NEAR(presses[0].x, 700, 2);
+}
+
+TEST_F(DesktopWindowTest, AKioskIgnoresEscapeAndF11ButStillClosesFromTheDesktop) {
+    stage.RequestFullScreen(true);
+    window.SetKiosk(true);
+    Pump();
+    ASSERT_TRUE(window.IsFullScreen());
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_F11}) {
+        PushKey(key);
+        Pump();
+        EXPECT_TRUE(window.IsFullScreen()) << SDL_GetKeyName(key) << " left full screen in a kiosk";
+    }
+    window.SetKiosk(false);
+    PushKey(SDLK_ESCAPE);
+    Pump();
+    EXPECT_FALSE(window.IsFullScreen()) << "Escape works again once the kiosk is off";
+
+    window.SetKiosk(true);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(SDL_GetMouseFocus());
+    SDL_PushEvent(&close);
+    EXPECT_FALSE(window.Step(0)) << "the desktop's close still ends the program";
+}
+
+TEST_F(DesktopWindowTest, ALostWindowEndsTheLoopLikeACloseWithSoundsStopped) {
+    auto recording = std::make_unique<RecordingAudio>();
+    recording->SetRequireFiles(false);
+    stage.SetAudioBackend(std::move(recording));
+    auto sound = stage.GetAudio().Play("narration.mp3");
+    ASSERT_TRUE(sound->IsPlaying());
+    Pump();
+    // What the X error handlers note when the connection or the window goes.
+    XConnectionWatch::NoteLost("the X connection was lost");
+    window.Run();  // returns instead of running on
+    EXPECT_FALSE(sound->IsPlaying());
+    EXPECT_EQ(stage.GetAudio().PlayingCount(), 0);
+    XConnectionWatch::Reset();
 }

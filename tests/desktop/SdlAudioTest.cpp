@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -142,4 +143,33 @@ TEST_F(SdlAudioTest, TheCacheKeepsPlayingChunksAndDropsTheRestBeyondItsLimit) {
     EXPECT_EQ(audio.CachedBytes(), 0u);
     // Loaded again when asked again.
     EXPECT_NE(audio.Start("a.mp3", &error), 0u) << error;
+}
+
+TEST(SdlAudio, VolumeAndMuteScaleEverySoundAndMuteKeepsTheVolume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    auto master = [] { return Mix_MasterVolume(-1); };
+    EXPECT_EQ(master(), MIX_MAX_VOLUME) << "as recorded by default";
+    struct Case {
+        double asked, kept;
+        int mixer;
+    };
+    const Case cases[] = {
+        {0.5, 0.5, MIX_MAX_VOLUME / 2}, {0, 0, 0}, {1, 1, MIX_MAX_VOLUME}, {-3, 0, 0}, {7, 1, MIX_MAX_VOLUME},
+        {std::nan(""), 1, MIX_MAX_VOLUME},  // not a number: ignored
+    };
+    for (const Case& c : cases) {
+        audio.SetVolume(c.asked);
+        EXPECT_EQ(audio.Volume(), c.kept) << c.asked;
+        EXPECT_NEAR(master(), c.mixer, 1) << c.asked;
+    }
+    audio.SetVolume(0.25);
+    audio.SetMuted(true);
+    EXPECT_EQ(master(), 0);
+    EXPECT_TRUE(audio.IsMuted());
+    audio.SetVolume(0.75);  // changed while muted: still silent
+    EXPECT_EQ(master(), 0);
+    audio.SetMuted(false);
+    EXPECT_NEAR(master(), 0.75 * MIX_MAX_VOLUME, 1);
 }

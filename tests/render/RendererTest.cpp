@@ -185,6 +185,46 @@ TEST(Letterbox, TheStageIsScaledUniformlyCentredAndBarred) {
     }
 }
 
+TEST(Letterbox, TheBarsTakeTheSetColourOrFollowThePage) {
+    constexpr std::uint32_t kTeal = 0x008080, kCream = 0xFFF0C8;
+    // 200 x 90: bars of 20 pixels left and right of a 160 x 90 stage.
+    auto barColour = [](const Picture& p) { return p.Rgb(5, 45); };
+    Stage stage;
+    Shape& page = AddRect(stage.Root(), 0, 0, 1280, 720, kCream);
+    AddRect(stage.Root(), 0, 300, 40, 100, kBlue);  // a piece at the edge, not the page
+    Picture picture(200, 90);
+    Renderer renderer;
+
+    renderer.SetLetterboxColour(kTeal);
+    renderer.Render(stage, picture.Surface());
+    EXPECT_EQ(barColour(picture), kTeal);
+    EXPECT_EQ(renderer.LetterboxColour(), kTeal);
+
+    renderer.SetLetterboxFollowsPage(true);
+    renderer.Render(stage, picture.Surface());
+    EXPECT_EQ(barColour(picture), kCream) << "the page's colour, not the piece's";
+    EXPECT_EQ(picture.Rgb(199, 10), kCream);
+
+    // A new page: the repaint reaches the edges, and the bars follow at once.
+    page.Clear();
+    page.BeginFill(kRed);
+    page.DrawRect(0, 0, 1280, 720);
+    page.EndFill();
+    const Rect repainted = renderer.Render(stage, picture.Surface());
+    EXPECT_EQ(barColour(picture), kRed);
+    EXPECT_EQ(repainted, (Rect{0, 0, 200, 90})) << "the repainted bars are part of what is shown";
+    EXPECT_EQ(picture.Rgb(100, 45), kRed);
+
+    // A change away from the edges leaves the bars alone.
+    AddRect(stage.Root(), 600, 300, 50, 50, kWhite);
+    EXPECT_LT(renderer.Render(stage, picture.Surface()).width, 50);
+    EXPECT_EQ(barColour(picture), kRed);
+
+    renderer.SetLetterboxFollowsPage(false);
+    renderer.Render(stage, picture.Surface());
+    EXPECT_EQ(barColour(picture), kTeal) << "the set colour again";
+}
+
 TEST(Damage, AnUnchangedFrameRepaintsNothing) {
     Stage stage(200, 100);
     fixture::AddBox(stage.Root(), "piece", 20, 20, 40, 40);
