@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 
 #include "platform/Debug.h"
@@ -124,6 +126,17 @@ void DesktopWindow::Run() {
     stage.GetAudio().StopAll();
 }
 
+// For measuring start-up from outside (bench/window-cpu.sh): with
+// PINWHEEL_REPORT_START set, the moment the first picture reached the window,
+// on the wall clock, so a script can subtract the moment it started us.
+void DesktopWindow::ReportFirstPicture() const {
+    if (!std::getenv("PINWHEEL_REPORT_START")) return;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    Debug("window: first picture at " +
+          std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count()) +
+          " us since the epoch");
+}
+
 void DesktopWindow::SetLetterboxColour(std::uint32_t rgb) { presenter.SetLetterboxColour(rgb); }
 
 void DesktopWindow::SetLetterboxFollowsPage(bool on) { presenter.SetLetterboxFollowsPage(on); }
@@ -139,6 +152,7 @@ bool DesktopWindow::Step(int maxWaitMs) {
         clockStart = SDL_GetPerformanceCounter();
         nextTickDue = stage.FrameInterval();
         presenter.Present(stage);  // the first picture, before the first tick
+        ReportFirstPicture();
     }
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs))))) {

@@ -65,6 +65,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
+    void ReportFirstPicture() const;
     void HandleOrHoldMove(const SDL_Event& event);
     void HandHeldMove();
     bool StageAtRest();

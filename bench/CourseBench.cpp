@@ -1,0 +1,101 @@
+// The real screens of lessons 1 and 2, headless. First frames: each screen
+// is opened in turn, as a child would walk the lesson, and its first render
+// at 1920 x 1080 is timed (the picture of the previous screen kept, as in
+// the window, so the time is what the new screen costs); the median and the
+// worst over the screens are reported, the target being under 30 ms each.
+// Soak: 1 000 round trips from the index through every screen of lesson 1;
+// resident memory at the start and at the end should be the same.
+//   pinwheel-bench --benchmark_filter=Course
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "CourseTour.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kOutputWidth = 1920, kOutputHeight = 1080;
+
+void BM_CourseFirstFramesOfLessons1And2(benchmark::State& state) {
+    std::vector<double> firstFrames;
+    std::string worstScreen;
+    for (auto _ : state) {
+        bench::CourseSession course;
+        if (!course.Started()) {
+            state.SkipWithError(course.Failure().c_str());
+            return;
+        }
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kOutputWidth, kOutputHeight);
+        platform::Renderer renderer;
+        renderer.Render(course.GetStage(), surface);
+        double worst = 0;
+        for (const auto& [card, games] : {std::pair{0, 4}, std::pair{1, 7}}) {
+            for (const bench::TourStep& step : bench::LessonTour(card, games)) {
+                if (!course.Run(step.script)) {
+                    cairo_surface_destroy(surface);
+                    state.SkipWithError(course.Failure().c_str());
+                    return;
+                }
+                const auto start = Clock::now();
+                renderer.Render(course.GetStage(), surface);
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                if (step.screen.empty()) continue;
+                firstFrames.push_back(ms);
+                if (ms > worst) {
+                    worst = ms;
+                    worstScreen = step.screen;
+                }
+            }
+        }
+        cairo_surface_destroy(surface);
+    }
+    std::sort(firstFrames.begin(), firstFrames.end());
+    if (firstFrames.empty()) return;
+    state.counters["screens"] = static_cast<double>(firstFrames.size());
+    state.counters["median_ms"] = firstFrames[firstFrames.size() / 2];
+    state.counters["worst_ms"] = firstFrames.back();
+    state.SetLabel("worst: " + worstScreen);
+}
+BENCHMARK(BM_CourseFirstFramesOfLessons1And2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CourseSoakLesson1RoundTrips(benchmark::State& state) {
+    const int trips = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        bench::CourseSession course;
+        if (!course.Started()) {
+            state.SkipWithError(course.Failure().c_str());
+            return;
+        }
+        std::string tour;
+        for (const bench::TourStep& step : bench::LessonTour(0, 4)) tour += step.script;
+        // The first trip fills the caches that every later one reuses.
+        if (!course.Run(tour)) {
+            state.SkipWithError(course.Failure().c_str());
+            return;
+        }
+        const double startMb = bench::ResidentMb();
+        double peakMb = startMb;
+        for (int trip = 1; trip < trips; ++trip) {
+            if (!course.Run(tour)) {
+                state.SkipWithError(course.Failure().c_str());
+                return;
+            }
+            peakMb = std::max(peakMb, bench::ResidentMb());
+            if (trip % 100 == 0) std::fprintf(stderr, "soak: %d round trips, %.1f MB resident\n", trip, bench::ResidentMb());
+        }
+        state.counters["rss_start_mb"] = startMb;
+        state.counters["rss_end_mb"] = bench::ResidentMb();
+        state.counters["rss_peak_mb"] = peakMb;
+        state.counters["changed_held"] = static_cast<double>(course.GetStage().ChangedObjectsHeld());
+    }
+}
+BENCHMARK(BM_CourseSoakLesson1RoundTrips)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
