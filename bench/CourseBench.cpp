@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "CourseTour.h"
+#include "platform/DrawingCache.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 
@@ -96,6 +97,37 @@ void BM_CourseSoakLesson1RoundTrips(benchmark::State& state) {
         state.counters["changed_held"] = static_cast<double>(course.GetStage().ChangedObjectsHeld());
     }
 }
+// One frame of a drag on lesson 1's first exploration at 1920 x 1080: the
+// piece follows a zig-zag, moved as the window moves it (once per frame),
+// then the stage ticks and renders.
+void BM_CourseDragFrameOnLesson1Exploration(benchmark::State& state) {
+    bench::CourseSession course;
+    if (!course.Started() || !course.Run("click btn0\nwait 500\nclick a2\nwait 6000\npress 265 525\ntick\n")) {
+        state.SkipWithError(course.Failure().c_str());
+        return;
+    }
+    platform::Stage& stage = course.GetStage();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kOutputWidth, kOutputHeight);
+    platform::Renderer renderer;
+    renderer.Render(stage, surface);
+    const long drawnBefore = platform::DrawingCache::Shared().PicturesDrawn();
+    int i = 0;
+    for (auto _ : state) {
+        const int phase = i % 40;
+        const double x = 200 + (phase < 20 ? phase : 40 - phase) * 40, y = 260 + (i * 7) % 160;
+        ++i;
+        stage.PointerMove({x, y});
+        stage.Advance(stage.FrameInterval());
+        renderer.Render(stage, surface);
+    }
+    state.counters["pictures_drawn_per_frame"] =
+        static_cast<double>(platform::DrawingCache::Shared().PicturesDrawn() - drawnBefore) / std::max(1, i);
+    state.counters["cache_mb"] = static_cast<double>(platform::DrawingCache::Shared().Bytes()) / (1 << 20);
+    stage.PointerUp(stage.PointerPosition());
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_CourseDragFrameOnLesson1Exploration)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_CourseSoakLesson1RoundTrips)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -165,6 +165,7 @@ bool DrawingCache::Draw(Entry& entry, DisplayObject& object, std::uint64_t print
                         const Rect& device) {
     bytes -= entry.bytes;
     entry = Entry{};
+    ++picturesDrawn;
     SurfaceOwner surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(device.width),
                                                     static_cast<int>(device.height)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;

@@ -36,6 +36,11 @@ public:
     // longest unused ones while over the memory budget.
     void EndFrame();
 
+    // For measurements: the memory the kept pictures take, and how many
+    // pictures were drawn since the program started.
+    std::size_t Bytes() const { return bytes; }
+    long PicturesDrawn() const { return picturesDrawn; }
+
 private:
     // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
     // the program should stay well under 80 MB resident.
@@ -62,6 +67,7 @@ private:
     std::unordered_map<const DisplayObject*, Entry> entries;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
+    long picturesDrawn = 0;
 };
 
 }  // namespace platform
