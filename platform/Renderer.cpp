@@ -11,6 +11,7 @@
 
 #include "platform/Debug.h"
 #include "platform/DrawingCache.h"
+#include "platform/LocalMatrix.h"
 #include "platform/Stage.h"
 
 namespace platform {
@@ -216,7 +217,7 @@ public:
 
 private:
     std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
-        const Matrix toSpace = parentToSpace * object.GetMatrix();
+        const Matrix toSpace = parentToSpace * LocalMatrix(object);
         double margin = inheritedMargin;
         for (const GlowFilter& glow : object.Filters()) margin += GlowReach(glow);
         const std::size_t index = entries.size();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Debug.h"
+#include "platform/LocalMatrix.h"
 
 namespace platform {
 namespace {
@@ -99,7 +100,7 @@ DisplayObject* Stage::FindTarget(DisplayObject& object, const Matrix& toStage, P
     for (auto it = children->rbegin(); it != children->rend(); ++it) {
         DisplayObject& child = **it;
         if (!child.Visible()) continue;
-        const Matrix childToStage = toStage * child.GetMatrix();
+        const Matrix childToStage = toStage * LocalMatrix(child);
         if (child.IsInteractive()) {
             if (DisplayObject* target = FindTarget(child, childToStage, p)) return target;
             continue;
@@ -115,7 +116,7 @@ DisplayObject* Stage::FindTarget(DisplayObject& object, const Matrix& toStage, P
 }
 
 DisplayObject& Stage::PointerTargetAt(Point p) {
-    DisplayObject* target = FindTarget(*root, root->GetMatrix(), p);
+    DisplayObject* target = FindTarget(*root, LocalMatrix(*root), p);
     return target ? *target : *root;
 }
 
@@ -125,7 +126,7 @@ DisplayObject* TopmostDrawn(DisplayObject& object, const Matrix& toStage, Point 
     if (!object.ClipAdmits(p, toStage)) return nullptr;
     if (const auto* children = object.ChildList()) {
         for (auto it = children->rbegin(); it != children->rend(); ++it) {
-            if (DisplayObject* hit = TopmostDrawn(**it, toStage * (*it)->GetMatrix(), p, exclude)) return hit;
+            if (DisplayObject* hit = TopmostDrawn(**it, toStage * LocalMatrix(**it), p, exclude)) return hit;
         }
     }
     auto inverse = toStage.Inverted();
@@ -135,7 +136,7 @@ DisplayObject* TopmostDrawn(DisplayObject& object, const Matrix& toStage, Point 
 }  // namespace
 
 DisplayObject* Stage::TopmostDrawnAt(Point p, const DisplayObject* exclude) {
-    return TopmostDrawn(*root, root->GetMatrix(), p, exclude);
+    return TopmostDrawn(*root, LocalMatrix(*root), p, exclude);
 }
 
 void Stage::UpdateHover(DisplayObject* target) {
