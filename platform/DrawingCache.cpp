@@ -110,7 +110,16 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
 
     Entry& entry = entries[&object];
     Point shift;
-    if (!Matches(entry, object, look->print, toDevice, shift)) {
+    const bool sameAsBefore = Matches(entry, object, look->print, toDevice, shift);
+    if (!entry.surface || !sameAsBefore) {
+        // A drawing seen for the first time in this look (a new screen, a
+        // piece at a new fractional place) is drawn directly: keeping a
+        // picture costs a surface and a copy, worth it only for a drawing
+        // painted again as it is.
+        if (!sameAsBefore) {
+            NoteSeen(entry, object, look->print, toDevice);
+            return false;
+        }
         if (!Draw(entry, object, look->print, toDevice, device)) return false;
         shift = {};
     }
@@ -127,7 +136,7 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
 void DrawingCache::EndFrame() {
     ++frame;
     for (auto it = entries.begin(); it != entries.end();) {
-        if (!it->second.owner || !it->second.surface) {
+        if (!it->second.owner) {
             bytes -= it->second.bytes;
             it = entries.erase(it);
         } else {
@@ -152,13 +161,22 @@ void DrawingCache::Trim(const Entry* keep) {
 
 bool DrawingCache::Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
                            Point& shift) {
-    if (!entry.surface || entry.owner.Get() != &object || entry.print != print) return false;
+    if (entry.owner.Get() != &object || entry.print != print) return false;
     const Matrix& was = entry.toDevice;
     if (was.a != toDevice.a || was.b != toDevice.b || was.c != toDevice.c || was.d != toDevice.d) return false;
     const double dx = toDevice.tx - was.tx, dy = toDevice.ty - was.ty;
     if (std::abs(dx - std::round(dx)) > 1e-7 || std::abs(dy - std::round(dy)) > 1e-7) return false;
     shift = {std::round(dx), std::round(dy)};
     return true;
+}
+
+void DrawingCache::NoteSeen(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice) {
+    bytes -= entry.bytes;
+    entry = Entry{};
+    entry.owner = Ref<DisplayObject>(&object);
+    entry.print = print;
+    entry.toDevice = toDevice;
+    entry.lastUsed = frame;
 }
 
 bool DrawingCache::Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,

@@ -4,7 +4,9 @@
 // used again while the drawing looks the same and its output transform
 // differs only by whole pixels of translation; anything else draws it afresh.
 // The renderer's tree walk asks it for every vector drawing, text and scaled
-// or turned bitmap.
+// or turned bitmap. A picture is made the second time a drawing is painted
+// the same way; the first time it is drawn directly, so the first frame of
+// a new screen, or of a piece at a new fractional place, makes no pictures.
 #pragma once
 
 #include <cairo.h>
@@ -60,8 +62,11 @@ private:
     // Run as pictures are made too, so one big frame cannot pile up more
     // than the budget.
     void Trim(const Entry* keep);
+    // The same drawing under the same scale and turn, moved by whole pixels
+    // at most (by `shift`); the entry may hold a picture or only the sighting.
     static bool Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
                         Point& shift);
+    void NoteSeen(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice);
     bool Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, const Rect& device);
 
     std::unordered_map<const DisplayObject*, Entry> entries;

@@ -5,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "platform/Debug.h"
+#include "platform/DrawingCache.h"
 #include "platform/Shape.h"
 #include "platform/StrokeLayer.h"
 #include "platform/Text.h"
@@ -322,6 +323,27 @@ TEST(Damage, TheKeptPictureAlwaysMatchesAFullRepaint) {
         EXPECT_FALSE(renderer.Render(stage, picture.Surface()).IsEmpty()) << c.what;
         ExpectSameAsFullRepaint(stage, picture, c.what);
     }
+}
+
+TEST(Damage, ADrawingIsKeptAsAPictureOnlyOnceItIsPaintedAgainAsItIs) {
+    Stage stage(200, 100);
+    for (int i = 0; i < 5; ++i) AddRect(stage.Root(), 10 + i * 30, 10, 20, 20, kRed);
+    Clip& piece = fixture::AddBox(stage.Root(), "piece", 20, 50, 30, 30);
+    Picture picture(300, 150);  // 1.5 times the stage: moves land between pixels
+    Renderer renderer;
+    DrawingCache& cache = DrawingCache::Shared();
+    auto picturesMadeBy = [&](const std::function<void()>& step) {
+        const long before = cache.PicturesDrawn();
+        step();
+        renderer.Render(stage, picture.Surface());
+        return cache.PicturesDrawn() - before;
+    };
+    EXPECT_EQ(picturesMadeBy([] {}), 0) << "a new screen's first frame draws directly";
+    EXPECT_EQ(picturesMadeBy([&] { stage.InvalidateAll(); }), 6) << "painted again as they were: kept";
+    EXPECT_EQ(picturesMadeBy([&] { stage.InvalidateAll(); }), 0) << "kept pictures are copied";
+    // A piece moved by half pixels each frame is drawn directly each time.
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(picturesMadeBy([&] { piece.SetX(20 + i); }), 0) << "move " << i;
+    ExpectSameAsFullRepaint(stage, picture, "after the moves");
 }
 
 TEST(Damage, ANewTargetOrInvalidateAllRepaintsEverything) {
