@@ -24,7 +24,7 @@ constexpr int lesson = 15;
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
-// A loudspeaker: a box and a cone with two sound waves, around (cx, cy).
+// A loudspeaker: a box and a cone with two ink sound waves, around (cx, cy).
 void Speaker(ClipDraft& clip, double cx, double cy, double size, std::uint32_t colour) {
     const double s = size / 100;
     clip.Draw(Draw::Box(cx - 26 * s, cy, 22 * s, 34 * s, 4 * s).Fill(colour).Stroke(3, Colours::ink));
@@ -32,8 +32,8 @@ void Speaker(ClipDraft& clip, double cx, double cy, double size, std::uint32_t c
                              {cx - 16 * s, cy + 16 * s}})
                   .Fill(colour)
                   .Stroke(3, Colours::ink));
-    clip.Draw(Draw::Arc(cx + 16 * s, cy, 22 * s, 40, 140).Stroke(5 * s, colour));
-    clip.Draw(Draw::Arc(cx + 16 * s, cy, 40 * s, 40, 140).Stroke(5 * s, colour));
+    clip.Draw(Draw::Arc(cx + 16 * s, cy, 22 * s, 40, 140).Stroke(5 * s, Colours::ink));
+    clip.Draw(Draw::Arc(cx + 16 * s, cy, 40 * s, 40, 140).Stroke(5 * s, Colours::ink));
 }
 
 // A round sound button: a speaker, and small beside it the thing it tells of.
@@ -43,8 +43,8 @@ ClipDraft& SoundButton(MovieDraft& movie, Thing thing) {
     ClipDraft& button = movie.Symbol(id);
     button.Stop(1);
     SharedArt::ButtonFace(button, 0, 0, 58, Colours::butter);
-    Speaker(button, -14, 0, 62, Colours::white);
-    Things::Draw(button, thing, 26, 0, 40);
+    Speaker(button, -20, 0, 60, Colours::white);
+    Things::Draw(button, thing, 30, 0, 36);
     return button;
 }
 
