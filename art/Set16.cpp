@@ -1,7 +1,8 @@
-// Content set 16 (lesson folder 16, "Puzzle Board"): puzzles. Bear fills a
-// board of shapes in the story; the child sees seven pieces make a picture,
-// builds from a box of shapes that turn, fills four puzzle boards, and on
-// the last board moves and turns a house, a tree and a pond into place.
+// Content set 16 (lesson folder 16, "Puzzle Board"): puzzles. Shapes fill a
+// board in the story while Bear watches; the child sees seven pieces make
+// a picture, builds from a box of shapes that turn, fills four puzzle
+// boards, and on the last board moves and turns a house, a tree and a pond
+// into place.
 #include <string>
 #include <vector>
 
@@ -131,9 +132,9 @@ Placed TurningPiece(ContentScreen& screen, const std::string& name, const std::s
     return screen.Root().Put(piece, name).At(at.x, at.y).Hint(hint);
 }
 
-// Bear fills a board of three shapes: each flies into its hole.
+// A board of three holes: each shape jumps into its own while Bear watches.
 ContentScreen Qingjing() {
-    ContentScreen screen(lesson, "Qingjing", "Bear puts each shape into its hole. Watch!", {B::Return, B::Intro});
+    ContentScreen screen(lesson, "Qingjing", "Watch each shape jump into its hole on the board.", {B::Return, B::Intro});
     MovieDraft& movie = screen.Movie();
     ClipDraft& story = movie.Symbol("Story");
     constexpr int frames = 150;
