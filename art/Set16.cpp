@@ -141,6 +141,7 @@ ContentScreen Qingjing() {
     story.Frames(frames).StopAtEnd();
     WoodenBoard(story, {560, 300}, 700, 240);
     const Thing shapes[] = {Thing::Circle, Thing::Square, Thing::Triangle};
+    const std::uint32_t colours[] = {Colours::sun, Colours::sky, Colours::coral};
     const Point holes[] = {{340, 300}, {560, 300}, {780, 300}};
     const Point lying[] = {{760, 540}, {300, 545}, {540, 550}};
     for (int k = 0; k < 3; ++k) {
@@ -149,7 +150,7 @@ ContentScreen Qingjing() {
     }
     for (int k = 0; k < 3; ++k) {
         const int start = 16 + k * 36;
-        story.Put(ContentSymbols::Picture(movie, shapes[k], Things::Colour(shapes[k]), 130))
+        story.Put(ContentSymbols::Picture(movie, shapes[k], colours[k], 130))
             .At(lying[k].x, lying[k].y)
             .Hold(start)
             .Tween(start + 12).At((lying[k].x + holes[k].x) / 2, 200).Rotate(k % 2 ? 20 : -20)
