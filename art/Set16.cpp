@@ -33,11 +33,12 @@ void WoodenBoard(ClipDraft& root, Point centre, double width, double height) {
 
 // A hole in the board: a square sunk into the wood, holding the faint
 // picture of its piece in the piece's own colours. It is the piece's slot.
-Placed Hole(ContentScreen& screen, const std::string& name, Thing thing, Point at, double size) {
+Placed Hole(ContentScreen& screen, const std::string& name, Thing thing, std::uint32_t colour, Point at,
+           double size) {
     MovieDraft& movie = screen.Movie();
-    const std::string id = "Hole_" + Things::Name(thing) + "_" + Draw::Number(size);
+    const std::string id = "Hole_" + Things::Name(thing) + "_" + Hint::Hex(colour).substr(1) + "_" + Draw::Number(size);
     if (!movie.Has(id)) {
-        ClipDraft& shadow = ContentSymbols::Picture(movie, thing, Things::Colour(thing), size * 0.8);
+        ClipDraft& shadow = ContentSymbols::Picture(movie, thing, colour, size * 0.8);
         ClipDraft& hole = movie.Symbol(id);
         hole.Draw(Draw::Box(0, 0, size, size, 22).Fill(Colours::cocoa, 0.25).Stroke(5, Colours::cocoa, 0.7));
         hole.Draw(Draw::Box(3, 4, size - 16, size - 16, 16).Fill(Colours::sand));
@@ -47,22 +48,34 @@ Placed Hole(ContentScreen& screen, const std::string& name, Thing thing, Point a
 }
 
 // A puzzle piece: the bare thing, no card, as it fits its hole.
-Placed PuzzlePiece(ContentScreen& screen, const std::string& name, Thing thing, Point at, double size) {
+Placed PuzzlePiece(ContentScreen& screen, const std::string& name, Thing thing, std::uint32_t colour, Point at,
+                   double size) {
     return screen.Root()
-        .Put(ContentSymbols::Picture(screen.Movie(), thing, Things::Colour(thing), size * 0.8), name)
+        .Put(ContentSymbols::Picture(screen.Movie(), thing, colour, size * 0.8), name)
         .At(at.x, at.y)
         .Hint(Hint::Piece(Things::Name(thing)));
 }
 
+// A piece of a puzzle game: what it shows, in which colour.
+struct PuzzlePart {
+    Thing thing;
+    std::uint32_t colour;
+};
+
+PuzzlePart InOwnColour(Thing thing) { return {thing, Things::Colour(thing)}; }
+
 // A board of holes in a row and its pieces in a row below, mixed.
-void PuzzleGame(ContentScreen& screen, const std::vector<Thing>& things, const std::vector<int>& row) {
+void PuzzleGame(ContentScreen& screen, const std::vector<PuzzlePart>& things, const std::vector<int>& row) {
     const int count = static_cast<int>(things.size());
     const double step = count == 4 ? 220 : 250, size = 170;
     const double left = 640 - step * (count - 1) / 2;
     WoodenBoard(screen.Root(), {640, 262}, step * count + 40, 250);
-    for (int k = 0; k < count; ++k) Hole(screen, Name("area", k), things[k], {left + k * step, 262}, size);
-    for (int place = 0; place < count; ++place)
-        PuzzlePiece(screen, Name("btn", row[place]), things[row[place]], {left + place * step, 515}, size);
+    for (int k = 0; k < count; ++k)
+        Hole(screen, Name("area", k), things[k].thing, things[k].colour, {left + k * step, 262}, size);
+    for (int place = 0; place < count; ++place) {
+        const PuzzlePart& part = things[row[place]];
+        PuzzlePiece(screen, Name("btn", row[place]), part.thing, part.colour, {left + place * step, 515}, size);
+    }
 }
 
 // --- The turning board of the little one's game. ---
@@ -256,28 +269,31 @@ ContentScreen TanMi2() {
 ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Put each shape into its hole on the board.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
-    PuzzleGame(screen, {Thing::Circle, Thing::Square, Thing::Triangle}, {2, 0, 1});
+    PuzzleGame(screen, {{Thing::Circle, Colours::sun}, {Thing::Square, Colours::sky}, {Thing::Triangle, Colours::coral}},
+               {2, 0, 1});
     return screen;
 }
 
 ContentScreen Game2() {
     ContentScreen screen(lesson, "Game2", "Put each piece into its hole on the board.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
-    PuzzleGame(screen, {Thing::Heart, Thing::Star, Thing::Flower}, {1, 2, 0});
+    PuzzleGame(screen, {InOwnColour(Thing::Heart), InOwnColour(Thing::Star), InOwnColour(Thing::Flower)}, {1, 2, 0});
     return screen;
 }
 
 ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Put each piece into its hole on the board.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
-    PuzzleGame(screen, {Thing::Apple, Thing::Fish, Thing::House}, {2, 0, 1});
+    PuzzleGame(screen, {InOwnColour(Thing::Apple), InOwnColour(Thing::Fish), InOwnColour(Thing::House)}, {2, 0, 1});
     return screen;
 }
 
 ContentScreen Game4() {
     ContentScreen screen(lesson, "Game4", "Put all four pieces into their holes.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
-    PuzzleGame(screen, {Thing::Sun, Thing::Cloud, Thing::Balloon, Thing::Ball}, {3, 1, 0, 2});
+    PuzzleGame(screen,
+               {InOwnColour(Thing::Sun), InOwnColour(Thing::Cloud), InOwnColour(Thing::Balloon), InOwnColour(Thing::Ball)},
+               {3, 1, 0, 2});
     return screen;
 }
 
