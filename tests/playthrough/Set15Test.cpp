@@ -136,7 +136,8 @@ TEST_F(Set15, EachSpeakerTellsItsSoundAndPlaysItsAnimationFromTheStart) {
         EXPECT_TRUE(animation->IsPlaying());
         EXPECT_LE(animation->CurrentFrame(), 2) << "it starts again from its first frame";
         for (int other = 0; other < 3; ++other) {
-            if (other != i) EXPECT_FALSE(screen->ClipByName(Name("btn", other))->IsPlaying()) << "btn" << other;
+            if (other == i) continue;
+            EXPECT_FALSE(screen->ClipByName(Name("btn", other))->IsPlaying()) << "btn" << other;
         }
     }
     // The flowers under the speakers are pictures: they tell nothing.
