@@ -2,10 +2,8 @@
 
 namespace Codes::Set17 {
 
-void FreeBuilding::InitGame() {
-  free.InitGame(pieces, "btn", *this, {}, quarterTurn);
-}
+void FreeBuilding::InitGame() { free.InitGame(pieces, "btn", *this, {}, quarterTurn); }
 
 void FreeBuilding::Restart() { free.Restart(); }
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -11,15 +11,15 @@ namespace Codes::Set17 {
 
 class FreeBuilding : public Pinwheel::Base {
 public:
-  static constexpr int pieces = 4;
-  static constexpr double quarterTurn = 90;
+    static constexpr int pieces = 4;
+    static constexpr double quarterTurn = 90;
 
-  explicit FreeBuilding(Pinwheel::ScreenInfo info) : Base(std::move(info)) {}
-  void InitGame() override;
-  void Restart() override;
+    explicit FreeBuilding(Pinwheel::ScreenInfo info) : Base(std::move(info)) {}
+    void InitGame() override;
+    void Restart() override;
 
 private:
-  Pinwheel::Games::Drag_Free_NoCopy free;
+    Pinwheel::Games::Drag_Free_NoCopy free;
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

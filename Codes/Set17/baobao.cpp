@@ -6,8 +6,6 @@ using Pinwheel::Common;
 using Pinwheel::TitleSound;
 
 baobao::baobao()
-    : FreeBuilding({Common::lbBaobao,
-                    TitleSound::Play,
-                    {"btnIntro", "btnReturn", "btnRestart", "btnCheck"}}) {}
+    : FreeBuilding({Common::lbBaobao, TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart", "btnCheck"}}) {}
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -7,7 +7,7 @@ namespace Codes::Set17 {
 
 class baobao : public FreeBuilding {
 public:
-  baobao();
+    baobao();
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -6,11 +6,10 @@ using Pinwheel::Common;
 using Pinwheel::TitleSound;
 
 game1::game1()
-    : FreeBuilding(
-          {Common::lbGame1,
-           TitleSound::Play,
-           {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnNext"},
-           "",
-           Common::lbGame2}) {}
+    : FreeBuilding({Common::lbGame1,
+                    TitleSound::Play,
+                    {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnNext"},
+                    "",
+                    Common::lbGame2}) {}
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -7,7 +7,7 @@ namespace Codes::Set17 {
 
 class game1 : public FreeBuilding {
 public:
-  game1();
+    game1();
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

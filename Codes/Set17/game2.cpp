@@ -8,9 +8,8 @@ using Pinwheel::TitleSound;
 game2::game2()
     : FreeBuilding({Common::lbGame2,
                     TitleSound::Silent,
-                    {"btnIntro", "btnReturn", "btnRestart", "btnCheck",
-                     "btnPrev", "btnNext"},
+                    {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"},
                     Common::lbGame1,
                     Common::lbGame3}) {}
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -7,7 +7,7 @@ namespace Codes::Set17 {
 
 class game2 : public FreeBuilding {
 public:
-  game2();
+    game2();
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -8,9 +8,8 @@ using Pinwheel::TitleSound;
 game3::game3()
     : FreeBuilding({Common::lbGame3,
                     TitleSound::Silent,
-                    {"btnIntro", "btnReturn", "btnRestart", "btnCheck",
-                     "btnPrev", "btnNext"},
+                    {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"},
                     Common::lbGame2,
                     Common::lbGame4}) {}
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -7,7 +7,7 @@ namespace Codes::Set17 {
 
 class game3 : public FreeBuilding {
 public:
-  game3();
+    game3();
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

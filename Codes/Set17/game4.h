@@ -8,7 +8,7 @@ namespace Codes::Set17 {
 
 class game4 : public FreeBuilding {
 public:
-  game4();
+    game4();
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -8,7 +8,7 @@ namespace Codes::Set17 {
 
 class qingjing : public Codes::Set02::qingjing {
 public:
-  using Codes::Set02::qingjing::qingjing;
+    using Codes::Set02::qingjing::qingjing;
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

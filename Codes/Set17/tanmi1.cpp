@@ -14,10 +14,8 @@ tanmi1::tanmi1()
             Common::lbTanMi2,
             SetupOrder::GameFirst}) {}
 
-void tanmi1::InitGame() {
-  sounds.Init("b", soundButtons, Common::lbTanMi1, *this);
-}
+void tanmi1::InitGame() { sounds.Init("b", soundButtons, Common::lbTanMi1, *this); }
 
 void tanmi1::Restart() { sounds.Restart(); }
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

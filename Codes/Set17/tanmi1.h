@@ -11,14 +11,14 @@ namespace Codes::Set17 {
 
 class tanmi1 : public Pinwheel::Base {
 public:
-  static constexpr int soundButtons = 3;
+    static constexpr int soundButtons = 3;
 
-  tanmi1();
-  void InitGame() override;
-  void Restart() override;
+    tanmi1();
+    void InitGame() override;
+    void Restart() override;
 
 private:
-  Pinwheel::Games::Click_PlaySd sounds;
+    Pinwheel::Games::Click_PlaySd sounds;
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -12,10 +12,10 @@ tanmi2::tanmi2()
             Common::lbTanMi1}) {}
 
 void tanmi2::InitGame() {
-  // No tray piece has a label, so every copy takes the second scale, 2.
-  build.InitGame(trayPieces, "btn", {1, 1, 1}, *this, {5, 2}, 45, {}, false);
+    // No tray piece has a label, so every copy takes the second scale, 2.
+    build.InitGame(trayPieces, "btn", {1, 1, 1}, *this, {5, 2}, 45, {}, false);
 }
 
 void tanmi2::Restart() { build.Restart(); }
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

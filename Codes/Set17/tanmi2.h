@@ -10,14 +10,14 @@ namespace Codes::Set17 {
 
 class tanmi2 : public Pinwheel::Base {
 public:
-  static constexpr int trayPieces = 3;
+    static constexpr int trayPieces = 3;
 
-  tanmi2();
-  void InitGame() override;
-  void Restart() override;
+    tanmi2();
+    void InitGame() override;
+    void Restart() override;
 
 private:
-  Pinwheel::Games::Drag_Free_Copy_Tanmi3 build;
+    Pinwheel::Games::Drag_Free_Copy_Tanmi3 build;
 };
 
-} // namespace Codes::Set17
+}  // namespace Codes::Set17

@@ -11,18 +11,18 @@ namespace Codes::Set18 {
 
 class baobao : public Pinwheel::Base {
 public:
-  static constexpr int pieces = 5;
+    static constexpr int pieces = 5;
 
-  baobao();
-  void InitGame() override;
-  void Restart() override;
-  void Check() override;
+    baobao();
+    void InitGame() override;
+    void Restart() override;
+    void Check() override;
 
 private:
-  // Whether the pieces stand left to right, each x greater than the last.
-  bool InARow() const;
+    // Whether the pieces stand left to right, each x greater than the last.
+    bool InARow() const;
 
-  Pinwheel::Games::Drag_Classify sort;
+    Pinwheel::Games::Drag_Classify sort;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

@@ -18,4 +18,4 @@ void game1::Restart() { fill.Restart(); }
 
 void game1::Check() { ShowCheer(fill.Check()); }
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

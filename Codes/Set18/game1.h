@@ -9,13 +9,13 @@ namespace Codes::Set18 {
 
 class game1 : public Pinwheel::Base {
 public:
-  game1();
-  void InitGame() override;
-  void Restart() override;
-  void Check() override;
+    game1();
+    void InitGame() override;
+    void Restart() override;
+    void Check() override;
 
 private:
-  Pinwheel::Games::Drag_Fill fill;
+    Pinwheel::Games::Drag_Fill fill;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

@@ -10,13 +10,13 @@ namespace Codes::Set18 {
 
 class game2 : public Pinwheel::Base {
 public:
-  game2();
-  void InitGame() override;
-  void Restart() override;
-  void Check() override;
+    game2();
+    void InitGame() override;
+    void Restart() override;
+    void Check() override;
 
 private:
-  Pinwheel::Games::Click_RadioBtnV2 radio;
+    Pinwheel::Games::Click_RadioBtnV2 radio;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

@@ -13,23 +13,23 @@ namespace Codes::Set18 {
 
 class game3 : public Pinwheel::Base {
 public:
-  static constexpr int covers = 5;
-  static constexpr int closed = 1, open = 2;
+    static constexpr int covers = 5;
+    static constexpr int closed = 1, open = 2;
 
-  game3();
-  void InitGame() override;
-  void Restart() override;
+    game3();
+    void InitGame() override;
+    void Restart() override;
 
 private:
-  void Open(platform::Clip &cover);
-  void OnButton();
-  bool AllOpen() const;
-  void ShowCovers(bool shown) const;
+    void Open(platform::Clip& cover);
+    void OnButton();
+    bool AllOpen() const;
+    void ShowCovers(bool shown) const;
 
-  Pinwheel::Games::ClipList::Clips mcs;
-  platform::Ref<platform::Clip> btn;
-  platform::Ref<platform::Clip> mmc;
-  Pinwheel::Games::HandlerLife life;
+    Pinwheel::Games::ClipList::Clips mcs;
+    platform::Ref<platform::Clip> btn;
+    platform::Ref<platform::Clip> mmc;
+    Pinwheel::Games::HandlerLife life;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

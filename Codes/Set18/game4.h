@@ -9,13 +9,13 @@ namespace Codes::Set18 {
 
 class game4 : public Pinwheel::Base {
 public:
-  game4();
-  void InitGame() override;
-  void Restart() override;
-  void Check() override;
+    game4();
+    void InitGame() override;
+    void Restart() override;
+    void Check() override;
 
 private:
-  Pinwheel::Games::Click_RadioBtnV2 radio;
+    Pinwheel::Games::Click_RadioBtnV2 radio;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

@@ -14,15 +14,15 @@ namespace Codes::Set18 {
 
 class game5 : public Pinwheel::Base {
 public:
-  static constexpr int pieces = 2;
+    static constexpr int pieces = 2;
 
-  game5();
-  void InitGame() override;
-  void Restart() override;
-  void Check() override;
+    game5();
+    void InitGame() override;
+    void Restart() override;
+    void Check() override;
 
 private:
-  Pinwheel::Games::Drag_Fill2 fill;
+    Pinwheel::Games::Drag_Fill2 fill;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

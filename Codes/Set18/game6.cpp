@@ -8,8 +8,7 @@ using Pinwheel::TitleSound;
 game6::game6()
     : Base({Common::lbGame6,
             TitleSound::Silent,
-            {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev",
-             "btnNext"},
+            {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"},
             Common::lbGame5,
             Common::lbGame7}) {}
 
@@ -19,4 +18,4 @@ void game6::Restart() { fill.Restart(); }
 
 void game6::Check() { ShowCheer(fill.Check()); }
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

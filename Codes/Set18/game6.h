@@ -10,13 +10,13 @@ namespace Codes::Set18 {
 
 class game6 : public Pinwheel::Base {
 public:
-  game6();
-  void InitGame() override;
-  void Restart() override;
-  void Check() override;
+    game6();
+    void InitGame() override;
+    void Restart() override;
+    void Check() override;
 
 private:
-  Pinwheel::Games::Drag_Fill fill;
+    Pinwheel::Games::Drag_Fill fill;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

@@ -17,4 +17,4 @@ void game7::Restart() { links.InitState(); }
 
 void game7::Check() { ShowCheer(links.Check()); }
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

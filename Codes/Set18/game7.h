@@ -9,15 +9,15 @@ namespace Codes::Set18 {
 
 class game7 : public Pinwheel::Base {
 public:
-  static constexpr int points = 6;
+    static constexpr int points = 6;
 
-  game7();
-  void InitGame() override;
-  void Restart() override;
-  void Check() override;
+    game7();
+    void InitGame() override;
+    void Restart() override;
+    void Check() override;
 
 private:
-  Pinwheel::Games::Link_Single2 links;
+    Pinwheel::Games::Link_Single2 links;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

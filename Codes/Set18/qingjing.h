@@ -9,8 +9,8 @@ namespace Codes::Set18 {
 
 class qingjing : public Pinwheel::Base {
 public:
-  qingjing();
-  void InitGame() override;
+    qingjing();
+    void InitGame() override;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

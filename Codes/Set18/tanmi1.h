@@ -9,12 +9,12 @@ namespace Codes::Set18 {
 
 class tanmi1 : public Pinwheel::Base {
 public:
-  tanmi1();
-  void InitGame() override;
+    tanmi1();
+    void InitGame() override;
 
 private:
-  // A click on the button plays the animation from its first frame.
-  void PlayOnClick(const char *button, const char *animation);
+    // A click on the button plays the animation from its first frame.
+    void PlayOnClick(const char* button, const char* animation);
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

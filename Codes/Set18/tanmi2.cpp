@@ -14,11 +14,10 @@ tanmi2::tanmi2()
             Common::lbTanMi1}) {}
 
 void tanmi2::InitGame() {
-  // No tray piece has a label, so every copy takes the second scale, 2.
-  build.InitGame(trayPieces, "btn", std::vector<int>(trayPieces, 1), *this,
-                 {3, 2}, 90, {}, false);
+    // No tray piece has a label, so every copy takes the second scale, 2.
+    build.InitGame(trayPieces, "btn", std::vector<int>(trayPieces, 1), *this, {3, 2}, 90, {}, false);
 }
 
 void tanmi2::Restart() { build.Restart(); }
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18

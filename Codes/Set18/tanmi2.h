@@ -10,14 +10,14 @@ namespace Codes::Set18 {
 
 class tanmi2 : public Pinwheel::Base {
 public:
-  static constexpr int trayPieces = 10;
+    static constexpr int trayPieces = 10;
 
-  tanmi2();
-  void InitGame() override;
-  void Restart() override;
+    tanmi2();
+    void InitGame() override;
+    void Restart() override;
 
 private:
-  Pinwheel::Games::Drag_Free_Copy_Tanmi3 build;
+    Pinwheel::Games::Drag_Free_Copy_Tanmi3 build;
 };
 
-} // namespace Codes::Set18
+}  // namespace Codes::Set18
