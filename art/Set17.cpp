@@ -40,7 +40,7 @@ void BuildingGame(ContentScreen& screen, std::uint32_t mat, const std::vector<Pa
                   const std::function<void(ClipDraft& root)>& scenery = nullptr) {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
-    screen.GroupMat(740, 470, mat, {440, 362});
+    screen.GroupMat(720, 470, mat, {430, 362});
     if (scenery) scenery(root);
     for (const Part& part : parts) {
         ClipDraft& shape = movie.Symbol("Shape_" + part.id);
@@ -49,7 +49,7 @@ void BuildingGame(ContentScreen& screen, std::uint32_t mat, const std::vector<Pa
         root.Put(shape).At(part.inPicture.x, part.inPicture.y).Alpha(0.28);
     }
     // The waiting place of the pieces.
-    root.Draw(Draw::RoundRect(840, 124, 300, 476, 30).Fill(Colours::paper, 0.6).Stroke(3, Colours::sand));
+    root.Draw(Draw::RoundRect(826, 120, 340, 484, 30).Fill(Colours::paper, 0.6).Stroke(3, Colours::sand));
     for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
         const Part& part = parts[i];
         ClipDraft& piece = movie.Symbol("Piece_" + part.id);
@@ -80,19 +80,19 @@ ContentScreen Baobao() {
     };
     BuildingGame(
         screen, Colours::mist,
-        {{"houseBody", Filled([] { return Draw::Box(0, 0, 230, 170, 6); }, Colours::sky), {440, 420}, 0, {990, 210}},
+        {{"houseBody", Filled([] { return Draw::Box(0, 0, 230, 170, 6); }, Colours::sky), {430, 420}, 0, {990, 215}},
          {"roof",
           Filled(
               [] {
                   return Draw::Polygon({{-145, 55}, {145, 55}, {0, -65}});
               },
               Colours::red),
-          {440, 280},
+          {430, 280},
           90,
-          {1000, 440}},
-         {"door", door, {470, 453}, 90, {920, 550}},
-         {"window", window, {380, 410}, 0, {1080, 550}}},
-        [](ClipDraft& root) { root.Draw(Draw::Rect(80, 505, 720, 14).Fill(Colours::leaf)); });
+          {905, 455}},
+         {"door", door, {460, 453}, 90, {1065, 400}},
+         {"window", window, {370, 410}, 0, {1065, 535}}},
+        [](ClipDraft& root) { root.Draw(Draw::Rect(70, 505, 720, 14).Fill(Colours::leaf)); });
     return screen;
 }
 
@@ -105,26 +105,26 @@ ContentScreen Game1() {
     };
     BuildingGame(
         screen, Colours::mist,
-        {{"fishBody", Filled([] { return Draw::Ellipse(0, 0, 150, 95); }, Colours::orange), {480, 372}, 0, {990, 215}},
+        {{"fishBody", Filled([] { return Draw::Ellipse(0, 0, 150, 95); }, Colours::orange), {470, 372}, 0, {995, 220}},
          {"tail",
           Filled(
               [] {
                   return Draw::Polygon({{60, 0}, {-55, -80}, {-55, 80}});
               },
               Colours::orange),
-          {290, 372},
+          {280, 372},
           90,
-          {930, 450}},
-         {"eye", eye, {560, 350}, 0, {1080, 560}},
+          {925, 425}},
+         {"eye", eye, {550, 350}, 0, {995, 545}},
          {"fin",
           Filled(
               [] {
                   return Draw::Polygon({{-60, 35}, {60, 35}, {-20, -45}});
               },
               Colours::sun),
-          {470, 262},
+          {460, 262},
           180,
-          {1075, 420}}},
+          {1075, 425}}},
         [](ClipDraft& root) {
             for (int i = 0; i < 4; ++i)
                 root.Draw(Draw::Circle(700 + (i % 2) * 30, 470 - i * 60, 12 + i * 3).Stroke(3, Colours::white));
@@ -140,34 +140,34 @@ ContentScreen Game2() {
         clip.Draw(Draw::Circle(0, -40, 30).Fill(Colours::sky).Stroke(5, Colours::ink));
     };
     BuildingGame(screen, Colours::lilac,
-                 {{"rocketBody", body, {440, 380}, 90, {990, 215}},
+                 {{"rocketBody", body, {430, 380}, 90, {995, 200}},
                   {"nose",
                    Filled(
                        [] {
                            return Draw::Polygon({{-60, 50}, {60, 50}, {0, -60}});
                        },
                        Colours::red),
-                   {440, 215},
+                   {430, 215},
                    -90,
-                   {920, 400}},
+                   {915, 370}},
                   {"leftFin",
                    Filled(
                        [] {
                            return Draw::Polygon({{35, -60}, {35, 60}, {-45, 60}});
                        },
                        Colours::red),
-                   {365, 445},
+                   {355, 445},
                    180,
-                   {1080, 400}},
+                   {1075, 370}},
                   {"rightFin",
                    Filled(
                        [] {
                            return Draw::Polygon({{-35, -60}, {-35, 60}, {45, 60}});
                        },
                        Colours::red),
-                   {515, 445},
+                   {505, 445},
                    90,
-                   {1000, 545}}},
+                   {995, 540}}},
                  [](ClipDraft& root) {
                      const Point stars[] = {{150, 170}, {700, 190}, {180, 520}, {720, 520}, {620, 300}};
                      for (Point p : stars) root.Draw(Draw::Star(p.x, p.y, 18, 8).Fill(Colours::sun));
@@ -190,11 +190,11 @@ ContentScreen Game3() {
     };
     BuildingGame(
         screen, Colours::mint,
-        {{"carBody", Filled([] { return Draw::Box(0, 0, 320, 96, 24); }, Colours::red), {440, 400}, 90, {940, 362}},
-         {"cab", cab, {440, 307}, 180, {1070, 215}},
-         {"frontWheel", wheel, {340, 455}, 0, {1070, 440}},
-         {"backWheel", wheel, {540, 455}, 0, {1070, 555}}},
-        [](ClipDraft& root) { root.Draw(Draw::Rect(80, 497, 720, 16).Fill(Colours::inkSoft, 0.5)); });
+        {{"carBody", Filled([] { return Draw::Box(0, 0, 320, 96, 24); }, Colours::red), {430, 400}, 90, {895, 362}},
+         {"cab", cab, {430, 307}, 180, {1055, 200}},
+         {"frontWheel", wheel, {330, 455}, 0, {1055, 370}},
+         {"backWheel", wheel, {530, 455}, 0, {1055, 530}}},
+        [](ClipDraft& root) { root.Draw(Draw::Rect(70, 497, 720, 16).Fill(Colours::inkSoft, 0.5)); });
     return screen;
 }
 
@@ -209,31 +209,29 @@ ContentScreen Game4() {
                   return Draw::Polygon({{-165, -42}, {165, -42}, {115, 42}, {-115, 42}});
               },
               Colours::cocoa),
-          {440, 470},
+          {430, 470},
           0,
-          {990, 545}},
-         {"mast", Filled([] { return Draw::Box(0, 0, 32, 230, 8); }, Colours::sand), {420, 313}, 90, {990, 175}},
+          {995, 545}},
+         {"mast", Filled([] { return Draw::Box(0, 0, 32, 230, 8); }, Colours::sand), {410, 313}, 90, {995, 185}},
          {"sail",
           Filled(
               [] {
                   return Draw::Polygon({{-75, 95}, {75, 95}, {-75, -95}});
               },
               Colours::white),
-          {515, 318},
+          {505, 318},
           90,
-          {930, 360}},
+          {925, 360}},
          {"flag",
           Filled(
               [] {
                   return Draw::Polygon({{-35, -30}, {35, 0}, {-35, 30}});
               },
               Colours::red),
-          {472, 215},
+          {462, 215},
           180,
-          {1080, 360}}},
-        [](ClipDraft& root) {
-            for (int i = 0; i < 6; ++i) root.Draw(Draw::Arc(130 + i * 120, 540, 60, 200, 340).Stroke(6, Colours::blue));
-        });
+          {1085, 360}}},
+        [](ClipDraft& root) { root.Draw(Draw::RoundRect(70, 490, 720, 107, 30).Fill(Colours::sky, 0.45)); });
     return screen;
 }
 
@@ -306,7 +304,9 @@ ContentScreen TanMi1() {
         // A little speaker: tap me and I speak.
         button.Draw(
             Draw::Polygon({{-16, 118}, {-4, 118}, {12, 104}, {12, 140}, {-4, 126}, {-16, 126}}).Fill(Colours::inkSoft));
-        button.Draw(Draw::Arc(14, 122, 14, -50, 50).Stroke(4, Colours::inkSoft));
+        for (int wave = 0; wave < 2; ++wave)
+            button.Draw(
+                Draw::Line(22 + wave * 12, 112 - wave * 6, 22 + wave * 12, 132 + wave * 6).Stroke(4, Colours::inkSoft));
         screen.Root().Put(button, Name("b", i)).At(300 + i * 340, 362).Hint(Hint::SoundButton());
     }
     return screen;
