@@ -263,17 +263,19 @@ ContentScreen Game2() {
         screen.GroupMat(530, 140, Colours::cardHues[r], {cx, y});
         for (int k = 0; k < 4; ++k) {
             const Thing thing = k % 2 ? row.second : row.first;
-            root.Put(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 54)).At(cx - 228 + k * 64, y);
+            root.Put(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 50)).At(cx - 232 + k * 58, y);
         }
-        root.Put(EmptyPlace(movie, 60)).At(cx + 40, y);
+        root.Put(EmptyPlace(movie, 60)).At(cx + 8, y);
+        // The two cards to choose from stand apart from the row, behind a line.
+        root.Draw(Draw::Line(cx + 60, y - 50, cx + 60, y + 50).Stroke(4, Colours::inkSoft, 0.5));
         const Thing left = row.rightOnLeft ? row.first : row.second;
         const Thing right = row.rightOnLeft ? row.second : row.first;
         for (int side = 0; side < 2; ++side) {
             const Thing thing = side ? right : left;
             const bool isNext = thing == row.first;
             screen.Choice(
-                Name("btn", r * 2 + side), "Next_" + Things::Name(thing), 88, 88, 2,
-                [&](ClipDraft& card) { Things::Draw(card, thing, 0, 0, 60); }, {cx + 125 + side * 100, y}, isNext);
+                Name("btn", r * 2 + side), "Next_" + Things::Name(thing), 84, 84, 2,
+                [&](ClipDraft& card) { Things::Draw(card, thing, 0, 0, 56); }, {cx + 113 + side * 96, y}, isNext);
         }
     }
     return screen;
