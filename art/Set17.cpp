@@ -88,9 +88,9 @@ ContentScreen Baobao() {
               },
               Colours::red),
           {430, 280},
-          90,
+          -90,
           {905, 455}},
-         {"door", door, {460, 453}, 90, {1065, 400}},
+         {"door", door, {460, 453}, -90, {1065, 400}},
          {"window", window, {370, 410}, 0, {1065, 535}}},
         [](ClipDraft& root) { root.Draw(Draw::Rect(70, 505, 720, 14).Fill(Colours::leaf)); });
     return screen;
@@ -113,7 +113,7 @@ ContentScreen Game1() {
               },
               Colours::orange),
           {280, 372},
-          90,
+          -90,
           {925, 425}},
          {"eye", eye, {550, 350}, 0, {995, 545}},
          {"fin",
@@ -140,7 +140,7 @@ ContentScreen Game2() {
         clip.Draw(Draw::Circle(0, -40, 30).Fill(Colours::sky).Stroke(5, Colours::ink));
     };
     BuildingGame(screen, Colours::lilac,
-                 {{"rocketBody", body, {430, 380}, 90, {995, 200}},
+                 {{"rocketBody", body, {430, 380}, -90, {995, 200}},
                   {"nose",
                    Filled(
                        [] {
@@ -166,7 +166,7 @@ ContentScreen Game2() {
                        },
                        Colours::red),
                    {505, 445},
-                   90,
+                   -90,
                    {995, 540}}},
                  [](ClipDraft& root) {
                      const Point stars[] = {{150, 170}, {700, 190}, {180, 520}, {720, 520}, {620, 300}};
@@ -190,7 +190,7 @@ ContentScreen Game3() {
     };
     BuildingGame(
         screen, Colours::mint,
-        {{"carBody", Filled([] { return Draw::Box(0, 0, 320, 96, 24); }, Colours::red), {430, 400}, 90, {895, 362}},
+        {{"carBody", Filled([] { return Draw::Box(0, 0, 320, 96, 24); }, Colours::red), {430, 400}, -90, {895, 362}},
          {"cab", cab, {430, 307}, 180, {1055, 200}},
          {"frontWheel", wheel, {330, 455}, 0, {1055, 370}},
          {"backWheel", wheel, {530, 455}, 0, {1055, 530}}},
@@ -212,7 +212,7 @@ ContentScreen Game4() {
           {430, 470},
           0,
           {995, 545}},
-         {"mast", Filled([] { return Draw::Box(0, 0, 32, 230, 8); }, Colours::sand), {410, 313}, 90, {995, 185}},
+         {"mast", Filled([] { return Draw::Box(0, 0, 32, 230, 8); }, Colours::sand), {410, 313}, -90, {995, 185}},
          {"sail",
           Filled(
               [] {
@@ -220,7 +220,7 @@ ContentScreen Game4() {
               },
               Colours::white),
           {505, 318},
-          90,
+          -90,
           {925, 360}},
          {"flag",
           Filled(
