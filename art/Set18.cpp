@@ -136,7 +136,6 @@ ContentScreen TanMi1() {
         return clip;
     };
     screen.GroupMat(900, 190, Colours::sky, {720, 245});
-    root.Put(button("BallButton", Thing::Ball, Colours::red), "btn0").At(150, 245);
     ClipDraft& roll = movie.Symbol("BallsRoll");
     constexpr int rollFrames = 100;
     roll.Frames(rollFrames).StopAtEnd();
@@ -144,18 +143,21 @@ ContentScreen TanMi1() {
         const double x = 400 + i * 160;
         const int start = 4 + i * 14;
         roll.Put(ContentSymbols::Picture(movie, Thing::Ball, hues[i], 110))
-            .At(-80, 245)
-            .Rotate(0)
+            .At(320, 245)
+            .Alpha(0)
             .Hold(start)
-            .At(-80, 245)
+            .At(320, 245)
+            .Alpha(0)
+            .Tween(start + 4)
+            .At(340, 245)
+            .Alpha(1)
             .Tween(start + 20)
             .At(x, 245)
-            .Rotate(720);
+            .Rotate(360);
     }
     root.Put(roll, "bang1");
 
     screen.GroupMat(900, 190, Colours::leaf, {720, 480});
-    root.Put(button("FlowerButton", Thing::Flower, Colours::pink), "btn1").At(150, 480);
     ClipDraft& grow = movie.Symbol("FlowersGrow");
     constexpr int growFrames = 90;
     grow.Frames(growFrames).StopAtEnd();
@@ -165,14 +167,20 @@ ContentScreen TanMi1() {
         grow.Put(ContentSymbols::Picture(movie, Thing::Flower, hues[i], 120))
             .At(x, 540)
             .Scale(0.05)
+            .Alpha(0)
             .Hold(start)
             .At(x, 540)
             .Scale(0.05)
+            .Alpha(0)
             .Tween(start + 14)
             .At(x, 470)
-            .Scale(1);
+            .Scale(1)
+            .Alpha(1);
     }
     root.Put(grow, "bang3");
+    // The buttons lie above the rows, so a rolling ball never takes their tap.
+    root.Put(button("BallButton", Thing::Ball, Colours::red), "btn0").At(150, 245);
+    root.Put(button("FlowerButton", Thing::Flower, Colours::pink), "btn1").At(150, 480);
     return screen;
 }
 
