@@ -171,8 +171,10 @@ TEST_F(Set18, Game5WantsAPieceInEachGapInEitherOrder) {
         Pinwheel::Base* screen = Reopen("game5");
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(DebugLines().Contains("names btn2 and btn3"));
-        if (*c.btn0) ASSERT_TRUE(Done(DragOnto(*screen, "btn0", c.btn0)));
-        if (*c.btn1) ASSERT_TRUE(Done(DragOnto(*screen, "btn1", c.btn1)));
+        for (auto [piece, slot] : {std::pair{"btn0", c.btn0}, std::pair{"btn1", c.btn1}}) {
+            if (*slot == '\0') continue;
+            ASSERT_TRUE(Done(DragOnto(*screen, piece, slot)));
+        }
         EXPECT_EQ(Check(*screen), c.feedback);
     }
     // The screen's hints solve it, and Restart takes the pieces back.
