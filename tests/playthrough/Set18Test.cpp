@@ -29,18 +29,8 @@ const std::vector<ScreenCase> set18 = {
     {18, "baobao", "Baobao", "Baobao", true},
 };
 
-// game5's two gaps take either piece, so its pieces and gaps all show the
-// same thing and no plain mistake can be read from its picture: it is
-// played through by its own test below instead.
-std::vector<ScreenCase> CheckedFromHints() {
-    std::vector<ScreenCase> checked;
-    for (const ScreenCase& c : Checked(set18))
-        if (c.activity != "game5") checked.push_back(c);
-    return checked;
-}
-
 INSTANTIATE_TEST_SUITE_P(Set18, EveryScreen, ::testing::ValuesIn(set18), CaseName);
-INSTANTIATE_TEST_SUITE_P(Set18, CheckedScreen, ::testing::ValuesIn(CheckedFromHints()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set18, CheckedScreen, ::testing::ValuesIn(Checked(set18)), CaseName);
 
 ::testing::AssertionResult Done(const Outcome& outcome) {
     if (outcome) return ::testing::AssertionSuccess();

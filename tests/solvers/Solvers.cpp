@@ -189,10 +189,16 @@ Outcome Solvers::FillSlots(Mistake mistake) {
     std::vector<std::string> wanted;
     for (const Hinted& slot : slots) wanted.push_back(slot.Match());
     if (mistake == Mistake::Make) {
-        // Two slots that ask for different things swap what they get.
+        // Two slots that ask for different things swap what they get; where
+        // every slot asks for the same thing, the last one is left empty.
         auto other = std::find_if(wanted.begin(), wanted.end(), [&](const std::string& m) { return m != wanted.front(); });
-        if (other == wanted.end()) return Outcome::Problem("every slot asks for the same thing; no piece can be wrong");
-        std::swap(wanted.front(), *other);
+        if (other != wanted.end()) {
+            std::swap(wanted.front(), *other);
+        } else {
+            slots.pop_back();
+            wanted.pop_back();
+            if (slots.empty()) return Outcome::Problem("the only slot cannot be left empty and no piece can be wrong");
+        }
     }
     std::vector<bool> used(pieces.size(), false);
     std::optional<std::size_t> swapped;  // the piece the first slot gets instead of its own
