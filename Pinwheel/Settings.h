@@ -4,6 +4,9 @@
 // program fills it from its command line (a settings file may later).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace Pinwheel {
 
 struct Settings {
@@ -16,6 +19,12 @@ struct Settings {
     double tapGuardMs = 0;
     // The length the program uses: a child's second tap of a double tap.
     static constexpr double childTapGuardMs = 300;
+    // The seed of the choice among the cheer and fail movies. None (the
+    // program's default) seeds it from the system's random source; a fixed
+    // seed makes every run with the same input choose the same movies.
+    // Read when the shared Common is made; Common::SeedFeedback changes it
+    // later.
+    std::optional<std::uint32_t> feedbackSeed;
 
     static Settings& Current();
 };
