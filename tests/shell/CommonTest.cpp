@@ -1,6 +1,9 @@
 // Common on its own: the instance, the sound paths and the one current
 // sound, the two-part Mubiao narration and the clip utilities.
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <variant>
 
@@ -68,6 +71,21 @@ TEST_F(CommonTest, SoundOperationsStopTheCurrentSoundAndPlayTheirPath) {
         }
         Shared().PlayIntro(false);
     }
+}
+
+// A folder where a sound should be is no missing file: the line says which.
+TEST_F(CommonTest, ASoundThatIsAFolderIsReportedAsNotAFile) {
+    const std::filesystem::path lesson =
+        std::filesystem::temp_directory_path() / ("pinwheel-common-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(lesson / "Sounds/Game1_Intro.mp3");
+    Shared().mainDir = lesson.string() + "/";
+    Shared().PlayIntro(true, "Game1");
+    Shared().PlayIntro(true, "Game2");
+    const std::string sounds = Shared().mainDir + "Sounds/";
+    EXPECT_TRUE(DebugLines().Contains("sound " + sounds + "Game1_Intro.mp3: not a file"));
+    EXPECT_TRUE(DebugLines().Contains("sound " + sounds + "Game2_Intro.mp3: no such file"));
+    EXPECT_TRUE(Started().empty());
+    std::filesystem::remove_all(lesson);
 }
 
 TEST_F(CommonTest, MubiaoNarrationPlaysItsSecondPartOnlyAfterTheFirstEndsByItself) {
