@@ -28,6 +28,11 @@ struct InterruptScreen : Screen {
     }
     Clip& Piece(int i) { return *screen.ClipByName("btn" + std::to_string(i)); }
     Point At(const Clip& c) const { return {c.X(), c.Y()}; }
+    // btn0 dragged by its middle and let go over the cover, at (650, 350).
+    Clip& DragOntoTheCover() {
+        Drag({20, 420}, {650, 350});
+        return Piece(0);
+    }
 };
 
 // Each template behind one face; `dropped` is where btn0 ends when it is let
@@ -75,8 +80,7 @@ TEST(InterruptedDrag, AMissedReleaseKeepsTheDragUntilAReleaseIsNoticedOnThePiece
         SCOPED_TRACE(t.name);
         InterruptScreen s;
         t.init(s.screen);
-        Clip& piece = s.Piece(0);
-        s.Drag({20, 420}, {650, 350});
+        Clip& piece = s.DragOntoTheCover();
         EXPECT_EQ(s.At(piece), (Point{630, 330}));
         EXPECT_TRUE(CurrentIs(t, nullptr)) << "no release was noticed on the piece";
         s.stage.PointerMove({120, 120});
@@ -106,9 +110,8 @@ TEST(InterruptedDrag, RestartWhileAPieceIsDraggedPutsItBackForGood) {
         SCOPED_TRACE(t.name);
         InterruptScreen s;
         t.init(s.screen);
-        Clip& piece = s.Piece(0);
-        s.Drag({20, 420}, {650, 350});  // missed over the cover: still dragged
-        ASSERT_EQ(s.stage.Dragged(), &piece);
+        Clip& piece = s.DragOntoTheCover();
+        ASSERT_EQ(s.stage.Dragged(), &piece) << "the release was missed";
 
         t.restart();
         EXPECT_EQ(s.At(piece), (Point{0, 400}));
