@@ -26,6 +26,9 @@ public:
     void Speak(const std::string& path, std::string text);
     // A little sound made from tones.
     void Chime(const std::string& path, ToneSynth tones);
+    // A little sound, then `text` in the narration voice as it ends (the
+    // chime alone where there is no voice).
+    void ChimeThenSay(const std::string& path, ToneSynth tones, std::string text);
 
     const std::vector<std::string>& Movies() const { return movies; }
     const std::vector<SoundRequest>& Sounds() const { return sounds; }
