@@ -3,6 +3,12 @@
 // the play-through tests pass on art that a child cannot read.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Pinwheel/Games/Click_GuoHe.h"
+#include "Pinwheel/Games/DrawingBoard.h"
+#include "Pinwheel/Games/Link_Multi.h"
+#include "Pinwheel/Games/Link_Single.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 #include "tests/solvers/Solvers.h"
@@ -73,6 +79,143 @@ TEST_F(SolversTest, AScreenWithNothingToGetWrongSaysSo) {
     Add("picture", 300, 200);
     EXPECT_FALSE(For().SolveWithMistake());
 }
+
+TEST_F(SolversTest, LinkingNamesAPointWithNoPartner) {
+    Add("btn0", 100, 300, {{"kind", "link"}, {"match", "apple"}});
+    Add("btn1", 300, 300, {{"kind", "link"}, {"match", "apple"}});
+    Add("btn2", 500, 300, {{"kind", "link"}, {"match", "fish"}});
+    Outcome outcome = For().LinkPoints();
+    EXPECT_NE(outcome.problem.find("btn2"), std::string::npos) << outcome.problem;
+}
+
+TEST_F(SolversTest, APathWithAGapInItsOrderIsNamed) {
+    Add("btn1", 100, 300, {{"kind", "step"}, {"order", 1}});
+    Add("btn2", 300, 300, {{"kind", "step"}, {"order", 3}});
+    Outcome outcome = For().TakeSteps();
+    EXPECT_NE(outcome.problem.find("btn2"), std::string::npos) << outcome.problem;
+}
+
+TEST_F(SolversTest, DrawingLeavesAZigZagOnTheBoard) {
+    Add("mcBoard", 400, 350, {{"kind", "canvas"}}).SetScale(5);
+    Clip& colours = Add("mcColorBoard", 1000, 200);
+    colours.SetScale(0.5);
+    for (int i = 0; i < 4; ++i) {
+        auto& pen = colours.Add(platform::Make<Clip>());
+        pen.SetName("btnC" + std::to_string(i));
+        pen.SetPosition({0, -60.0 + 40 * i});
+        auto& dot = pen.Add(platform::Make<platform::Shape>());
+        dot.BeginFill(Pinwheel::Games::DrawingBoard::colorArray[i]);
+        dot.DrawCircle(0, 0, 15);
+        dot.EndFill();
+        pen.Extra().Set<nlohmann::json>("hint", {{"kind", "palette"}, {"colour", "#FF0000"}});
+    }
+    Add("region", 1000, 500);
+    Add("mcPen", 0, 0).SetScale(0.1);
+    Pinwheel::Games::DrawingBoard board;
+    board.InitDrawWithTools(stage.Root(), 0);
+    Outcome drawn = For().Draw();
+    ASSERT_TRUE(drawn) << drawn.problem;
+    ASSERT_NE(board.Strokes(), nullptr);
+    EXPECT_GE(board.Strokes()->SegmentCount(), 5) << "a zig-zag of seven points";
+}
+
+// Linking and stepping screens made in code with their real templates: the
+// solution read from the hints passes the template's Check, and the plain
+// mistake and the swapped answer do not.
+struct TemplateCase {
+    std::string name;
+    // Lays out the screen's clips and returns its Check.
+    std::function<std::function<bool()>(SolversTest&, Clip& root)> build;
+};
+
+class SolvedTemplate : public SolversTest, public ::testing::WithParamInterface<TemplateCase> {
+protected:
+    enum class Way { Right, Mistake, Swap };
+    bool Passes(Way way) {
+        platform::Stage fresh{1280, 720, 24};
+        stageFor = &fresh;
+        std::function<bool()> check = GetParam().build(*this, fresh.Root());
+        Solvers solvers(fresh, fresh.Root());
+        Outcome solved = way == Way::Right     ? solvers.SolveAll()
+                         : way == Way::Mistake ? solvers.SolveWithMistake()
+                                               : solvers.SolveWithSwappedAnswer();
+        EXPECT_TRUE(solved) << solved.problem;
+        return check();
+    }
+
+public:
+    Clip& Point(Clip& root, const std::string& name, double x, double y, nlohmann::json hint) {
+        auto& clip = root.Add(platform::Make<Clip>());
+        clip.SetName(name);
+        clip.SetPosition({x, y});
+        auto& disc = clip.Add(platform::Make<platform::Shape>());
+        disc.BeginFill(0x808080);
+        disc.DrawCircle(0, 0, 30);
+        disc.EndFill();
+        if (!hint.is_null()) clip.Extra().Set<nlohmann::json>("hint", hint);
+        return clip;
+    }
+    platform::Stage* stageFor = nullptr;
+    Pinwheel::Games::Link_Single single;
+    Pinwheel::Games::Link_Multi multi;
+    Pinwheel::Games::Click_GuoHe path;
+};
+
+nlohmann::json LinkHint(const std::string& match, bool hub = false) {
+    nlohmann::json hint = {{"kind", "link"}, {"match", match}};
+    if (hub) hint["hub"] = true;
+    return hint;
+}
+
+const std::vector<TemplateCase> templateCases = {
+    {"pairs", [](SolversTest& base, Clip& root) {
+         auto& t = static_cast<SolvedTemplate&>(base);
+         // Apples and fish in two columns, each shown twice, crossed over.
+         t.Point(root, "btn0", 200, 200, LinkHint("apple"));
+         t.Point(root, "btn1", 200, 400, LinkHint("fish"));
+         t.Point(root, "btn2", 800, 400, LinkHint("apple"));
+         t.Point(root, "btn3", 800, 200, LinkHint("fish"));
+         t.single.Init("btn", {2, 3, 0, 1}, root);
+         return std::function<bool()>([&t] { return t.single.Check(); });
+     }},
+    {"hubs", [](SolversTest& base, Clip& root) {
+         auto& t = static_cast<SolvedTemplate&>(base);
+         // Two red things to the red pot, one blue thing to the blue pot; btn2 unjudged.
+         t.Point(root, "btn0", 200, 200, LinkHint("red"));
+         t.Point(root, "btn1", 200, 400, LinkHint("red"));
+         t.Point(root, "btn2", 200, 600, nullptr);
+         t.Point(root, "btn3", 800, 300, LinkHint("red", true));
+         t.Point(root, "btn4", 500, 600, LinkHint("blue"));
+         t.Point(root, "btn5", 800, 600, LinkHint("blue", true));
+         t.multi.Init("btn", {{3}, {3}, {}, {0, 1}, {5}, {4}}, root);
+         return std::function<bool()>([&t] { return t.multi.Check(); });
+     }},
+    {"steps", [](SolversTest& base, Clip& root) {
+         auto& t = static_cast<SolvedTemplate&>(base);
+         // Four stones laid out out of their order; the figure starts aside.
+         const double xs[] = {600, 200, 1000, 400};
+         for (int i = 0; i < 4; ++i)
+             t.Point(root, "btn" + std::to_string(i + 1), xs[i], 300 + 50 * i, {{"kind", "step"}, {"order", i + 1}});
+         for (int i = 1; i <= 3; ++i) {
+             auto& segment = root.Add(platform::Make<Clip>());
+             segment.SetName("line" + std::to_string(i));
+         }
+         auto& figure = root.Add(platform::Make<Clip>());
+         figure.SetName("mcCat");
+         figure.SetPosition({100, 650});
+         t.path.Init("btn", "line", "mcCat", 4, 3, 1, 1, root);
+         return std::function<bool()>([&t] { return t.path.Check(); });
+     }},
+};
+
+TEST_P(SolvedTemplate, TheHintsSolveItAndNeitherMistakeDoes) {
+    EXPECT_TRUE(Passes(Way::Right)) << "solved from its hints";
+    EXPECT_FALSE(Passes(Way::Mistake)) << "with one plain mistake";
+    EXPECT_FALSE(Passes(Way::Swap)) << "with a swapped answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Solvers, SolvedTemplate, ::testing::ValuesIn(templateCases),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace playthrough

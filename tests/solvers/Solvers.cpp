@@ -141,6 +141,25 @@ Outcome Pointer::PressMoveRelease(const DisplayObject& object, Point from, Point
     return Outcome::Fine();
 }
 
+Outcome Pointer::Stroke(const DisplayObject& within, const std::vector<Point>& points) {
+    if (points.empty()) return Outcome::Fine();
+    for (Point p : points)
+        if (Outcome reach = Reaches(within, p, "stroke"); !reach) return reach;
+    // A frame passes over the first point before the press, as when a
+    // finger comes to rest: a pen reads the pointer once a frame.
+    stage.PointerMove(points.front());
+    Ticks(1);
+    stage.PointerDown(points.front());
+    Ticks(1);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        stage.PointerMove(points[i]);
+        Ticks(1);
+    }
+    stage.PointerUp(points.back());
+    Ticks(1);
+    return Outcome::Fine();
+}
+
 // --- Solvers. ---
 
 Outcome Solvers::Press(const std::string& buttonName) {
@@ -166,7 +185,29 @@ Outcome Solvers::FillSlots(Mistake mistake) {
         std::swap(wanted.front(), *other);
     }
     std::vector<bool> used(pieces.size(), false);
+    std::optional<std::size_t> swapped;  // the piece the first slot gets instead of its own
+    if (mistake == Mistake::Swap) {
+        // A piece that no slot asks for takes the first slot's place; with
+        // no such piece, two slots exchange what they get.
+        for (std::size_t p = 0; p < pieces.size() && !swapped; ++p)
+            if (!IsTrayPiece(*pieces[p].clip) &&
+                std::find(wanted.begin(), wanted.end(), pieces[p].Match()) == wanted.end())
+                swapped = p;
+        if (swapped) {
+            used[*swapped] = true;
+        } else {
+            auto other =
+                std::find_if(wanted.begin(), wanted.end(), [&](const std::string& m) { return m != wanted.front(); });
+            if (other == wanted.end()) return Outcome::Problem("every slot asks for the same thing; nothing can be swapped");
+            std::swap(wanted.front(), *other);
+        }
+    }
     for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (s == 0 && swapped) {
+            if (Outcome moved = pointer.DragTo(*pieces[*swapped].clip, Pointer::StagePoint(*slots[0].clip)); !moved)
+                return moved;
+            continue;
+        }
         std::size_t p = 0;
         while (p < pieces.size() && (used[p] || pieces[p].Match() != wanted[s] || IsTrayPiece(*pieces[p].clip))) ++p;
         if (p == pieces.size())
@@ -231,6 +272,13 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
         // The last piece of the first group goes with the second group.
         moves[1].first.push_back(moves[0].first.back());
         moves[0].first.pop_back();
+    } else if (mistake == Mistake::Swap) {
+        // Two groups that named areas collect go into each other's area.
+        auto named = [](const auto& move) { return !move.second->Match().empty(); };
+        auto first = std::find_if(moves.begin(), moves.end(), named);
+        auto second = first == moves.end() ? moves.end() : std::find_if(first + 1, moves.end(), named);
+        if (second == moves.end()) return Outcome::Problem("fewer than two named areas; no groups can be swapped");
+        std::swap(first->second, second->second);
     }
     for (auto& [group, area] : moves) {
         const int count = static_cast<int>(group.size());
@@ -242,9 +290,9 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
 
 Outcome Solvers::PickUpMarker() {
     if (!screen) return Outcome::Problem("the screen is gone");
-    std::vector<Hinted> markers = Hints::Find(*screen, "marker");
-    if (markers.empty()) return Outcome::Fine();
-    return pointer.Click(*markers.front().clip);
+    for (const Hinted& marker : Hints::Find(*screen, "marker"))
+        if (!marker.hint.contains("path")) return pointer.Click(*marker.clip);
+    return Outcome::Fine();
 }
 
 Outcome Solvers::ChooseRight() { return ChooseRight(Mistake::None); }
@@ -258,8 +306,11 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
     if (std::none_of(choices.begin(), choices.end(), isRight))
         return Outcome::Problem("no choice on the screen is marked right");
     auto wrong = std::find_if_not(choices.begin(), choices.end(), isRight);
-    // With no wrong choice to tap, the mistake is to forget the first right one.
-    bool forget = mistake == Mistake::Make && wrong == choices.end();
+    if (mistake == Mistake::Swap && wrong == choices.end())
+        return Outcome::Problem("every choice is right; none can be swapped for a wrong one");
+    // With no wrong choice to tap, the plain mistake is to forget the first
+    // right one; a swapped answer forgets it and taps a wrong one instead.
+    bool forget = (mistake == Mistake::Make && wrong == choices.end()) || mistake == Mistake::Swap;
     for (const Hinted& choice : choices) {
         if (!isRight(choice)) continue;
         if (forget) {
@@ -268,7 +319,7 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
         }
         if (Outcome tapped = pointer.Click(*choice.clip); !tapped) return tapped;
     }
-    if (mistake == Mistake::Make && wrong != choices.end()) return pointer.Click(*wrong->clip);
+    if (mistake != Mistake::None && wrong != choices.end()) return pointer.Click(*wrong->clip);
     return Outcome::Fine();
 }
 
@@ -291,11 +342,24 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
         std::string colour = patch.hint.value("colour", "");
         if (!colour.empty() && std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
     }
+    // A swapped answer gives the first patch another patch's colour.
+    const Hinted* swapped = nullptr;
+    std::string swappedColour;
+    if (mistake == Mistake::Swap) {
+        if (colours.size() < 2) return Outcome::Problem("the patches want one colour; none can take another's");
+        swapped = &*std::find_if(patches.begin(), patches.end(),
+                                 [&](const Hinted& p) { return p.hint.value("colour", "") == colours[0]; });
+        swappedColour = colours[1];
+    }
     for (const std::string& colour : colours) {
         if (Outcome chosen = ChooseColour(colour); !chosen) return chosen;
         for (const Hinted& patch : patches)
-            if (patch.hint.value("colour", "") == colour)
+            if (&patch != swapped && patch.hint.value("colour", "") == colour)
                 if (Outcome tapped = pointer.Click(*patch.clip); !tapped) return tapped;
+    }
+    if (swapped) {
+        if (Outcome chosen = ChooseColour(swappedColour); !chosen) return chosen;
+        return pointer.Click(*swapped->clip);
     }
     if (mistake == Mistake::Make) {
         // A patch that should stay as it is gets coloured; else one patch
@@ -380,6 +444,129 @@ Outcome Solvers::Build(int count) {
     return Outcome::Fine();
 }
 
+Outcome Solvers::LinkPoints() { return LinkPoints(Mistake::None); }
+
+namespace {
+
+// The links a linking screen's points ask for, as pairs of points: every
+// point to the hub of its match where there is one, else the points of a
+// match two by two. Each pair knows its match, so that two can be swapped.
+struct Wanted {
+    Hinted from, to;
+    std::string match;
+};
+
+Outcome WantedLinks(const std::vector<Hinted>& points, std::vector<Wanted>& links) {
+    std::vector<Hinted> judged;
+    for (const Hinted& point : points)
+        if (!point.hint.value("unlinked", false) && !point.Match().empty()) judged.push_back(point);
+    for (auto& [match, group] : GroupByMatch(judged)) {
+        std::vector<Hinted> hubs, ends;
+        for (const Hinted& point : group) (point.hint.value("hub", false) ? hubs : ends).push_back(point);
+        if (hubs.size() > 1)
+            return Outcome::Problem("two points take every link of \"" + match + "\": " + Hints::PathOf(*hubs[0].clip) +
+                                    " and " + Hints::PathOf(*hubs[1].clip));
+        if (!hubs.empty()) {
+            for (const Hinted& end : ends) links.push_back({end, hubs.front(), match});
+            continue;
+        }
+        if (ends.size() % 2 != 0)
+            return Outcome::Problem("point " + Hints::PathOf(*ends.back().clip) + " shows \"" + match +
+                                    "\" but no other point is left to link it with");
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) links.push_back({ends[i], ends[i + 1], match});
+    }
+    return Outcome::Fine();
+}
+
+}  // namespace
+
+Outcome Solvers::LinkPoints(Mistake mistake) {
+    if (!screen) return Outcome::Problem("the screen is gone");
+    std::vector<Hinted> points = Hints::Find(*screen, "link");
+    if (points.empty()) return Outcome::Fine();
+    std::vector<Wanted> links;
+    if (Outcome read = WantedLinks(points, links); !read) return read;
+    if (links.empty()) return Outcome::Problem("no two points on the screen show the same thing");
+    if (mistake == Mistake::Make) {
+        links.pop_back();  // the last link is forgotten
+    } else if (mistake == Mistake::Swap) {
+        // The first points of two matches are linked to each other's partner.
+        auto other = std::find_if(links.begin(), links.end(), [&](const Wanted& w) { return w.match != links[0].match; });
+        if (other == links.end()) return Outcome::Problem("every point shows the same thing; no links can be swapped");
+        std::swap(links[0].to, other->to);
+    }
+    if (Outcome picked = PickUpMarker(); !picked) return picked;
+    for (const Wanted& link : links) {
+        if (Outcome tapped = pointer.Click(*link.from.clip); !tapped) return tapped;
+        if (Outcome tapped = pointer.Click(*link.to.clip); !tapped) return tapped;
+    }
+    return Outcome::Fine();
+}
+
+Outcome Solvers::TakeSteps() { return TakeSteps(Mistake::None); }
+
+Outcome Solvers::TakeSteps(Mistake mistake) {
+    if (!screen) return Outcome::Problem("the screen is gone");
+    std::vector<Hinted> stops = Hints::Find(*screen, "step");
+    if (stops.empty()) return Outcome::Fine();
+    // Paths in the order first seen, each stop by its order.
+    std::vector<std::pair<std::string, std::vector<Hinted>>> paths;
+    for (const Hinted& stop : stops) {
+        const std::string path = stop.hint.value("path", "");
+        auto into = std::find_if(paths.begin(), paths.end(), [&](const auto& p) { return p.first == path; });
+        if (into == paths.end()) into = paths.insert(paths.end(), {path, {}});
+        into->second.push_back(stop);
+    }
+    std::vector<Hinted> markers = Hints::Find(*screen, "marker");
+    bool mistakeMade = mistake == Mistake::None;
+    for (auto& [path, group] : paths) {
+        std::stable_sort(group.begin(), group.end(),
+                         [](const Hinted& a, const Hinted& b) { return a.hint.value("order", 0) < b.hint.value("order", 0); });
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (group[i].hint.value("order", 0) != static_cast<int>(i) + 1)
+                return Outcome::Problem("stop " + Hints::PathOf(*group[i].clip) + " of path \"" + path +
+                                        "\" is not stop " + std::to_string(i + 1) + ": the path's order has a gap or a repeat");
+        if (!mistakeMade) {
+            if (mistake == Mistake::Make) {
+                group.pop_back();  // the last stop is never reached
+            } else if (group.size() >= 2) {
+                std::swap(group[group.size() - 2], group.back());
+            } else {
+                return Outcome::Problem("path \"" + path + "\" has one stop; its order cannot be swapped");
+            }
+            mistakeMade = true;
+        }
+        if (path.empty()) {
+            if (Outcome picked = PickUpMarker(); !picked) return picked;
+        } else {
+            auto picker = std::find_if(markers.begin(), markers.end(),
+                                       [&](const Hinted& m) { return m.hint.value("path", "") == path; });
+            if (picker != markers.end())
+                if (Outcome picked = pointer.Click(*picker->clip); !picked) return picked;
+        }
+        for (const Hinted& stop : group)
+            if (Outcome tapped = pointer.Click(*stop.clip); !tapped) return tapped;
+    }
+    return Outcome::Fine();
+}
+
+Outcome Solvers::Draw() {
+    if (!screen) return Outcome::Problem("the screen is gone");
+    std::vector<Hinted> canvases = Hints::Find(*screen, "canvas");
+    if (canvases.empty()) return Outcome::Fine();
+    std::vector<Hinted> pens = Hints::Find(*screen, "palette");
+    if (!pens.empty())
+        if (Outcome chosen = pointer.Click(*pens.front().clip); !chosen) return chosen;
+    const Clip& canvas = *canvases.front().clip;
+    const Rect box = canvas.Bounds(nullptr);
+    std::vector<Point> zigzag;
+    for (int i = 0; i <= 6; ++i)
+        zigzag.push_back({box.x + box.width * (0.2 + 0.1 * i), box.y + box.height * (i % 2 == 0 ? 0.35 : 0.65)});
+    // The strokes lie on a layer beside the board, in the board's group.
+    const DisplayObject& within = canvas.Parent() ? static_cast<const DisplayObject&>(*canvas.Parent()) : canvas;
+    return pointer.Stroke(within, zigzag);
+}
+
 std::vector<Family> Solvers::Families() const {
     std::vector<Family> families;
     if (!screen) return families;
@@ -390,25 +577,94 @@ std::vector<Family> Solvers::Families() const {
     if (sorting) families.push_back(Family::Areas);
     if (has("choice")) families.push_back(Family::Choices);
     if (has("patch")) families.push_back(Family::Colouring);
+    if (has("link")) families.push_back(Family::Links);
+    if (has("step")) families.push_back(Family::Steps);
+    if (has("canvas")) families.push_back(Family::Drawing);
     if (board) families.push_back(Family::Building);
     return families;
 }
 
-Outcome Solvers::Solve(std::optional<Family> mistakeIn) {
+Outcome Solvers::Solve(std::optional<Family> mistakeIn, Mistake mistake) {
     if (!screen) return Outcome::Problem("the screen is gone");
-    auto in = [&](Family family) { return family == mistakeIn ? Mistake::Make : Mistake::None; };
+    auto in = [&](Family family) { return family == mistakeIn ? mistake : Mistake::None; };
     if (Outcome done = ChooseRight(in(Family::Choices)); !done) return done;
     if (Outcome done = ColourPatches(in(Family::Colouring)); !done) return done;
+    if (Outcome done = LinkPoints(in(Family::Links)); !done) return done;
+    if (Outcome done = TakeSteps(in(Family::Steps)); !done) return done;
     if (Outcome done = FillSlots(in(Family::Slots)); !done) return done;
-    return SortIntoAreas(in(Family::Areas));
+    if (Outcome done = SortIntoAreas(in(Family::Areas)); !done) return done;
+    return Draw();
 }
 
-Outcome Solvers::SolveAll() { return Solve(std::nullopt); }
+Outcome Solvers::SolveAll() { return Solve(std::nullopt, Mistake::None); }
 
 Outcome Solvers::SolveWithMistake() {
     for (Family family : Families())
-        if (family != Family::Building) return Solve(family);
+        if (family != Family::Building && family != Family::Drawing) return Solve(family, Mistake::Make);
     return Outcome::Problem("the screen has nothing to get wrong");
+}
+
+std::optional<Family> Solvers::SwappableFamily() const {
+    if (!screen) return std::nullopt;
+    auto distinct = [](const std::vector<std::string>& values) {
+        for (const std::string& v : values)
+            if (v != values.front()) return true;
+        return false;
+    };
+    auto values = [&](std::string_view kind, auto&& of) {
+        std::vector<std::string> found;
+        for (const Hinted& h : Hints::Find(*screen, kind))
+            if (std::string v = of(h); !v.empty()) found.push_back(v);
+        return found;
+    };
+    for (Family family : Families()) {
+        bool swappable = false;
+        switch (family) {
+            case Family::Slots:
+                swappable = distinct(values("piece", [](const Hinted& h) { return IsTrayPiece(*h.clip) ? "" : h.Match(); }));
+                break;
+            case Family::Areas: {
+                std::vector<std::string> named = values("area", [](const Hinted& h) { return h.Match(); });
+                std::sort(named.begin(), named.end());
+                swappable = std::unique(named.begin(), named.end()) - named.begin() >= 2;
+                break;
+            }
+            case Family::Choices: {
+                std::vector<std::string> rights = values(
+                    "choice", [](const Hinted& h) { return std::string(h.hint.value("right", false) ? "right" : "wrong"); });
+                swappable = distinct(rights);
+                break;
+            }
+            case Family::Colouring:
+                swappable = distinct(values("patch", [](const Hinted& h) { return h.hint.value("colour", ""); }));
+                break;
+            case Family::Links:
+                swappable = distinct(values("link", [](const Hinted& h) {
+                    return h.hint.value("unlinked", false) ? std::string() : h.Match();
+                }));
+                break;
+            case Family::Steps: {
+                std::vector<std::string> paths =
+                    values("step", [](const Hinted& h) { return "path " + h.hint.value("path", ""); });
+                std::sort(paths.begin(), paths.end());
+                swappable = std::adjacent_find(paths.begin(), paths.end()) != paths.end();
+                break;
+            }
+            case Family::Drawing:
+            case Family::Building:
+                break;
+        }
+        if (swappable) return family;
+    }
+    return std::nullopt;
+}
+
+bool Solvers::HasSwappableAnswer() const { return SwappableFamily().has_value(); }
+
+Outcome Solvers::SolveWithSwappedAnswer() {
+    std::optional<Family> family = SwappableFamily();
+    if (!family) return Outcome::Problem("the screen shows no answer that can be swapped");
+    return Solve(family, Mistake::Swap);
 }
 
 std::string FeedbackShown(const Clip& screen) {

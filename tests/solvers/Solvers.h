@@ -71,6 +71,11 @@ public:
     // Presses at `from`, which must reach `object`, moves to `to` and
     // releases there (copies made by the press follow the pointer).
     Outcome PressMoveRelease(const platform::DisplayObject& object, platform::Point from, platform::Point to);
+    // A pen stroke: presses at the first point, moves through the others
+    // with a frame tick after each and releases at the last. Every point
+    // must reach something inside `within` (a board and the layer that its
+    // strokes are drawn on).
+    Outcome Stroke(const platform::DisplayObject& within, const std::vector<platform::Point>& points);
     void Ticks(int n);
 
 private:
@@ -79,7 +84,7 @@ private:
 };
 
 // The families of screens, by what the child does.
-enum class Family { Slots, Areas, Choices, Colouring, Building };
+enum class Family { Slots, Areas, Choices, Colouring, Links, Steps, Drawing, Building };
 
 class Solvers {
 public:
@@ -98,6 +103,16 @@ public:
     // Palette colouring and frame colouring alike: for every patch that
     // wants a colour, the palette button showing that colour, then the patch.
     Outcome ColourPatches();
+    // Linking: picks up the marker when there is one, then links every
+    // point with the other point showing its match, or with the hub of its
+    // match where there is one. Points that must stay unlinked are left.
+    Outcome LinkPoints();
+    // Ordered clicks: for each path (switched on by its own picker where it
+    // has one), taps its stops in their order.
+    Outcome TakeSteps();
+    // Drawing: chooses the first pen colour shown, then draws a zig-zag
+    // across the board.
+    Outcome Draw();
     // Building from a copy tray: opens the tray and copies up to `count`
     // tray pieces (all with -1) onto the board, group after group; without
     // a tray, moves the screen's free pieces into its areas.
@@ -113,18 +128,33 @@ public:
     // that should stay uncoloured is coloured).
     Outcome SolveWithMistake();
 
+    // The same with a swapped answer in the first family that has one: a
+    // right piece replaced by a piece that shows something else, two areas'
+    // groups exchanged, the right choice replaced by a wrong one, a patch
+    // given another patch's colour, two points linked to each other's
+    // partners, the last two stops of a path taken in the other order.
+    Outcome SolveWithSwappedAnswer();
+    // Whether the screen shows an answer that can be swapped so: pieces of
+    // two kinds, two named areas, a right and a wrong choice, two colours
+    // wanted, two kinds of points to link, a path of two stops.
+    bool HasSwappableAnswer() const;
+
     // The families whose hints the screen shows now.
     std::vector<Family> Families() const;
     // Taps the screen's own button (btnCheck, btnRestart, btnMenu ...).
     Outcome Press(const std::string& buttonName);
 
 private:
-    enum class Mistake { None, Make };
-    Outcome Solve(std::optional<Family> mistakeIn);
+    // No mistake, one plain mistake, or a swapped answer.
+    enum class Mistake { None, Make, Swap };
+    Outcome Solve(std::optional<Family> mistakeIn, Mistake mistake);
+    std::optional<Family> SwappableFamily() const;
     Outcome FillSlots(Mistake mistake);
     Outcome SortIntoAreas(Mistake mistake);
     Outcome ChooseRight(Mistake mistake);
     Outcome ColourPatches(Mistake mistake);
+    Outcome LinkPoints(Mistake mistake);
+    Outcome TakeSteps(Mistake mistake);
     Outcome PickUpMarker();
     Outcome ChooseColour(const std::string& colour);
     Outcome PlaceInArea(platform::Clip& piece, const platform::Clip& area, int index, int count);
