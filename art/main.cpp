@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     for (const std::string& note : sounds.notes) std::printf("pinwheel-art: %s\n", note.c_str());
     for (const std::string& failure : sounds.failures) std::fprintf(stderr, "pinwheel-art: %s\n", failure.c_str());
     for (const std::string& problem : out.Problems()) std::fprintf(stderr, "pinwheel-art: %s\n", problem.c_str());
+    for (const std::string& warning : out.Warnings()) std::printf("pinwheel-art: warning: %s\n", warning.c_str());
     std::printf("pinwheel-art: %zu movies (%d rewritten), %zu sounds (%d made, %d reused, %d skipped) in %.2f s\n",
                 out.Movies().size(), out.MoviesRewritten(), out.Sounds().size(), sounds.made, sounds.reused,
                 sounds.skipped, seconds);
