@@ -218,10 +218,11 @@ ContentScreen TanMi2() {
     example.WriteCentred("2", Lettering::Numeral(40), -42, 0, 50);
     SharedArt::Dots(example, 2, 26, 0, 13);
     screen.Root().Put(example).At(140, 186).Alpha(0.75);
-    // A copy of a numeral is three times its tray size: 56 in the tray, 168
-    // on the table, a third of the board's height.
+    // A copy of a numeral is three times its tray size: the card is as small
+    // as a finger allows (56 with its shadow), so that its copy, 170, takes
+    // no more than a third of the table's height.
     CopyTray tray({960, 202, 300, 404}, 4, 72, {1200, 155}, {1100, 155});
-    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
+    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 52);
     for (int n = 1; n <= 9; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     tray.Add(ContentSymbols::Counter(movie, Colours::coral, 62), Hint::Piece("counter"));
     tray.Add(ContentSymbols::Counter(movie, Colours::sky, 62), Hint::Piece("counter"));

@@ -5,6 +5,7 @@
 #include "playthrough/ScreenCases.h"
 
 #include "art/Colours.h"
+#include "art/ContentArt.h"
 #include "platform/Renderer.h"
 #include "platform/Text.h"
 #include "render/RenderFixture.h"
@@ -265,6 +266,61 @@ TEST_P(RotateArrow, TurnsTheWayItsCopiesTurn) {
 
 INSTANTIATE_TEST_SUITE_P(ToyBoxes, RotateArrow, ::testing::Values(TurnCase{1, false}, TurnCase{2, true}),
                          [](const auto& info) { return "Lesson" + std::to_string(info.param.lesson); });
+
+// The toy boxes of both lessons: closed, the window shows a closed box (not
+// an empty panel); open, every piece is big enough for a small finger, the
+// panel is taller than its window only when its rows need it (then it
+// scrolls), and the copies are of a size that fits the table.
+class ToyBox : public Set01, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ToyBox, ShowsAClosedBoxAndFingerSizedPiecesWhoseCopiesFitTheBoard) {
+    const int lesson = GetParam();
+    Pinwheel::Base* screen = Open(lesson, "tanmi2");
+    ASSERT_NE(screen, nullptr);
+    Clip* window = screen->ClipByName("mcCover");
+    Clip* panel = screen->ClipByName("panelHost");
+    Clip* board = screen->ClipByName("board");
+    ASSERT_TRUE(window && panel && board);
+
+    const platform::Rect shut = window->Bounds(nullptr);
+    auto picture = Look();
+    int wood = 0, sticker = 0;
+    for (int y = static_cast<int>(shut.y); y < static_cast<int>(shut.y + shut.height); y += 2)
+        for (int x = static_cast<int>(shut.x); x < static_cast<int>(shut.x + shut.width); x += 2) {
+            wood += fixture::ColorNear(picture->Rgb(x, y), art::Colours::peach, 6) ? 1 : 0;
+            sticker += fixture::ColorNear(picture->Rgb(x, y), art::Colours::sun, 6) ? 1 : 0;
+        }
+    const int samples = static_cast<int>(shut.width * shut.height / 4);
+    EXPECT_GT(wood, samples / 5) << "the closed tray does not look like a box";
+    EXPECT_GT(sticker, samples / 50) << "the closed box has no star on it";
+
+    Solvers solvers = SolversFor(*screen);
+    ASSERT_TRUE(solvers.Press("btnMenu"));
+    int pieces = 0;
+    for (int i = 0; panel->ChildByName("btn" + std::to_string(i)); ++i, ++pieces) {
+        const platform::Rect r = panel->ChildByName("btn" + std::to_string(i))->Bounds(nullptr);
+        EXPECT_GE(std::min(r.width, r.height), art::CopyTray::minimumPiece) << "btn" << i;
+    }
+    EXPECT_EQ(pieces, lesson == 1 ? 12 : 47);
+    const double panelHeight = panel->Bounds(nullptr).height, windowHeight = shut.height;
+    if (lesson == 1)
+        EXPECT_LE(panelHeight, windowHeight + 1) << "twelve pieces fit the window";
+    else
+        EXPECT_GT(panelHeight, windowHeight + 200) << "47 pieces of that size need a panel that scrolls";
+
+    ASSERT_TRUE(solvers.Build(6));
+    Clip* host = screen->ClipByName("host");
+    ASSERT_NE(host, nullptr);
+    const platform::Rect table = board->Bounds(nullptr);
+    for (int i = 0; i < host->NumChildren(); ++i) {
+        const platform::Rect copy = host->ChildAt(i)->Bounds(nullptr);
+        EXPECT_GE(std::min(copy.width, copy.height), art::CopyTray::minimumPiece) << "copy " << i;
+        EXPECT_LE(copy.height, table.height * 0.4) << "copy " << i << " is too big for the table";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ToyBox, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Lesson" + std::to_string(info.param); });
 
 // Pictures that tell what the screen says: the heart slot of game3 shows a
 // green heart like the green pieces; the apples go into a basket and the

@@ -10,6 +10,10 @@
 #include "platform/Text.h"
 #include "playthrough/ScreenCases.h"
 
+#include "art/Colours.h"
+#include "platform/Renderer.h"
+#include "render/RenderFixture.h"
+
 namespace playthrough {
 namespace {
 
@@ -171,6 +175,48 @@ TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInABoxFail) {
         ASSERT_TRUE(Done(solvers.SolveAll()));
         ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName(extra))));
         EXPECT_EQ(Check(*screen), "fail");
+        WaitForFeedbackToEnd();
+    }
+}
+
+// Check takes any one marked card in each box, so every card must be a
+// right answer: each shows just one apple (one fish), as much to see on
+// one card as on any other, and any one card of each box cheers.
+TEST_F(Set02, Game1sCardsEachShowOneThingAndAnyOneCardOfABoxCheers) {
+    Pinwheel::Base* screen = Open(2, "game1");
+    ASSERT_NE(screen, nullptr);
+    fixture::Picture picture(1280, 720);
+    platform::Renderer().Render(GetStage(), picture.Surface());
+    for (int box = 0; box < 2; ++box) {
+        SCOPED_TRACE(box ? "fish" : "apples");
+        int least = 1 << 30, most = 0;
+        for (int i = box * 9; i < box * 9 + 9; ++i) {
+            const Rect r = screen->ChildByName("btn" + std::to_string(i))->Bounds(nullptr);
+            // What is drawn on the card: pixels that are neither its paper nor its rim.
+            const int inset = 14;
+            const int drawn = static_cast<int>(r.width - 2 * inset) * static_cast<int>(r.height - 2 * inset) -
+                              [&] {
+                                  int paper = 0;
+                                  for (int y = static_cast<int>(r.y) + inset; y < static_cast<int>(r.y + r.height) - inset; ++y)
+                                      for (int x = static_cast<int>(r.x) + inset; x < static_cast<int>(r.x + r.width) - inset; ++x)
+                                          paper += fixture::ColorNear(picture.Rgb(x, y), art::Colours::paper, 6) ? 1 : 0;
+                                  return paper;
+                              }();
+            least = std::min(least, drawn);
+            most = std::max(most, drawn);
+        }
+        EXPECT_LT(most, least * 1.6) << "some card shows more things than another";
+    }
+
+    Solvers solvers = SolversFor(*screen);
+    const std::pair<int, int> picks[] = {{0, 9}, {4, 13}, {8, 17}, {2, 15}};
+    for (const auto& [apple, fish] : picks) {
+        SCOPED_TRACE("btn" + std::to_string(apple) + " and btn" + std::to_string(fish));
+        ASSERT_TRUE(Done(solvers.Press("btnRestart")));
+        ASSERT_TRUE(Done(solvers.ColourPatches()));
+        ASSERT_TRUE(Done(solvers.Press("color0")));
+        for (int card : {apple, fish}) ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn" + std::to_string(card)))));
+        EXPECT_EQ(Check(*screen), "cheer");
         WaitForFeedbackToEnd();
     }
 }
