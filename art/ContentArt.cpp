@@ -143,6 +143,7 @@ nlohmann::json AnyGroup() { return {{"kind", "area"}, {"group", "any"}}; }
 nlohmann::json Board() { return {{"kind", "area"}, {"board", true}}; }
 nlohmann::json Patch(std::uint32_t colour) { return {{"kind", "patch"}, {"colour", Hex(colour)}}; }
 nlohmann::json Uncoloured() { return {{"kind", "patch"}, {"uncoloured", true}}; }
+nlohmann::json AnyColour() { return {{"kind", "patch"}, {"colour", "any"}}; }
 nlohmann::json Palette(std::uint32_t colour) { return {{"kind", "palette"}, {"colour", Hex(colour)}}; }
 nlohmann::json Choice(bool right) { return {{"kind", "choice"}, {"right", right}}; }
 nlohmann::json Marker() { return {{"kind", "marker"}}; }

@@ -56,6 +56,7 @@ nlohmann::json AnyGroup();                       // an area that takes one whole
 nlohmann::json Board();                          // an area where anything may be built
 nlohmann::json Patch(std::uint32_t colour);      // wants the palette colour shown beside it
 nlohmann::json Uncoloured();                     // must stay as it is
+nlohmann::json AnyColour();                      // wants a colour, whichever the child likes
 nlohmann::json Palette(std::uint32_t colour);    // chooses this colour
 nlohmann::json Choice(bool right);               // the answer to its question, or not
 nlohmann::json Marker();                         // picked up before choices answer

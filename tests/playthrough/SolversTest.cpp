@@ -80,6 +80,15 @@ TEST_F(SolversTest, AScreenWithNothingToGetWrongSaysSo) {
     EXPECT_FALSE(For().SolveWithMistake());
 }
 
+TEST_F(SolversTest, APatchOfAnyColourTakesOneAndCannotBeSwapped) {
+    Add("btnC0", 100, 200, {{"kind", "palette"}, {"colour", "#FF0000"}});
+    Add("btnC1", 100, 400, {{"kind", "palette"}, {"colour", "#0000FF"}});
+    Add("btn0", 400, 300, {{"kind", "patch"}, {"colour", "any"}});
+    Add("btn1", 600, 300, {{"kind", "patch"}, {"colour", "#0000FF"}});
+    EXPECT_TRUE(For().ColourPatches());
+    EXPECT_FALSE(For().HasSwappableAnswer()) << "one patch takes any colour, so only one colour is asked for";
+}
+
 TEST_F(SolversTest, LinkingNamesAPointWithNoPartner) {
     Add("btn0", 100, 300, {{"kind", "link"}, {"match", "apple"}});
     Add("btn1", 300, 300, {{"kind", "link"}, {"match", "apple"}});

@@ -16,6 +16,9 @@ using platform::Rect;
 
 namespace {
 
+// The colour of a patch that takes whichever colour the child likes.
+constexpr const char* anyColour = "any";
+
 std::string Describe(Point p) {
     char text[48];
     std::snprintf(text, sizeof text, "(%.0f, %.0f)", p.x, p.y);
@@ -323,9 +326,28 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
     return Outcome::Fine();
 }
 
+namespace {
+
+// The palette buttons of the colouring templates are the screen's own
+// children; a drawing board's pens sit inside its colour board. Either kind
+// first, then the other, for screens that show both in the same colours.
+std::vector<Hinted> Palettes(const Clip& screen, bool pensFirst) {
+    std::vector<Hinted> own, inside;
+    for (Hinted& palette : Hints::Find(screen, "palette"))
+        (palette.clip->Parent() == &screen ? own : inside).push_back(palette);
+    std::vector<Hinted>& first = pensFirst ? inside : own;
+    std::vector<Hinted>& second = pensFirst ? own : inside;
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace
+
 Outcome Solvers::ChooseColour(const std::string& colour) {
     if (!screen) return Outcome::Problem("the screen is gone");
-    for (const Hinted& palette : Hints::Find(*screen, "palette"))
+    std::vector<Hinted> palettes = Palettes(*screen, false);
+    if (colour == anyColour && !palettes.empty()) return pointer.Click(*palettes.front().clip);
+    for (const Hinted& palette : palettes)
         if (palette.hint.value("colour", "") == colour) return pointer.Click(*palette.clip);
     return Outcome::Problem("no palette button shows the colour " + colour);
 }
@@ -346,6 +368,7 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
     const Hinted* swapped = nullptr;
     std::string swappedColour;
     if (mistake == Mistake::Swap) {
+        colours.erase(std::remove(colours.begin(), colours.end(), anyColour), colours.end());
         if (colours.size() < 2) return Outcome::Problem("the patches want one colour; none can take another's");
         swapped = &*std::find_if(patches.begin(), patches.end(),
                                  [&](const Hinted& p) { return p.hint.value("colour", "") == colours[0]; });
@@ -364,11 +387,15 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
     if (mistake == Mistake::Make) {
         // A patch that should stay as it is gets coloured; else one patch
         // gets a colour it does not ask for.
-        std::vector<Hinted> palettes = Hints::Find(*screen, "palette");
+        std::vector<Hinted> palettes = Palettes(*screen, false);
         if (palettes.empty()) return Outcome::Problem("there is no palette to make a mistake with");
         for (const Hinted& patch : patches)
             if (patch.hint.value("uncoloured", false)) return pointer.Click(*patch.clip);
-        const Hinted& patch = patches.front();
+        auto specific = std::find_if(patches.begin(), patches.end(), [](const Hinted& p) {
+            return p.hint.value("colour", "") != anyColour;
+        });
+        if (specific == patches.end()) return Outcome::Problem("every patch takes any colour; none can be wrong");
+        const Hinted& patch = *specific;
         for (const Hinted& palette : palettes) {
             if (palette.hint.value("colour", "") == patch.hint.value("colour", "")) continue;
             if (Outcome chosen = pointer.Click(*palette.clip); !chosen) return chosen;
@@ -554,7 +581,7 @@ Outcome Solvers::Draw() {
     if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> canvases = Hints::Find(*screen, "canvas");
     if (canvases.empty()) return Outcome::Fine();
-    std::vector<Hinted> pens = Hints::Find(*screen, "palette");
+    std::vector<Hinted> pens = Palettes(*screen, true);
     if (!pens.empty())
         if (Outcome chosen = pointer.Click(*pens.front().clip); !chosen) return chosen;
     const Clip& canvas = *canvases.front().clip;
@@ -636,7 +663,10 @@ std::optional<Family> Solvers::SwappableFamily() const {
                 break;
             }
             case Family::Colouring:
-                swappable = distinct(values("patch", [](const Hinted& h) { return h.hint.value("colour", ""); }));
+                swappable = distinct(values("patch", [](const Hinted& h) {
+                    std::string colour = h.hint.value("colour", "");
+                    return colour == anyColour ? std::string() : colour;
+                }));
                 break;
             case Family::Links:
                 swappable = distinct(values("link", [](const Hinted& h) {
