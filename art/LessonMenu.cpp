@@ -88,7 +88,7 @@ MovieDraft LessonMenu::Draft(int lesson) {
     MovieDraft movie;
     ClipDraft& root = movie.Root();
     SharedArt::Page(root, Colours::cream, Lessons::Hue(lesson));
-    Pictures::Cloud(root, 120, 640, 150);
+    Pictures::Cloud(root, 250, 650, 150);  // clear of the back button
     Pictures::Flower(root, 1180, 640, 90, Colours::rose);
     Pictures::Flower(root, 1110, 660, 70, Colours::sun);
     Banner(movie, root, lesson);
