@@ -204,7 +204,7 @@ ContentScreen Game4() {
         const Part& p = parts[i];
         screen.Patch(Name("btn", i), Things::Region(p.thing, 0, 0, p.size), p.at,
                      p.uncoloured ? Hint::Uncoloured() : Hint::Patch(p.colour));
-        screen.SwatchTag({p.at.x + p.size * 0.5 + 30, p.at.y + p.size * 0.25}, p.colour);
+        screen.SwatchTag({p.at.x + p.size * 0.5 + 42, p.at.y + p.size * 0.25}, p.colour);
     }
     // The fish's eye, above its patch so that it stays when the fish is blue.
     screen.Root().Draw(Draw::Circle(760 - 170 * 0.24, 500 - 170 * 0.05, 8).Fill(Colours::ink));
