@@ -1,5 +1,5 @@
 // The screens of content set 4 (lesson folder 4), registered under the class
-// names their movies bind: "Codes::Set04::game1" ...
+// names their movies bind: "Codes::Set04::baobao", "Codes::Set04::game1" ...
 #pragma once
 
 #include "platform/ClassRegistry.h"

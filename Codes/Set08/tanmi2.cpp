@@ -1,0 +1,21 @@
+#include "Codes/Set08/tanmi2.h"
+
+#include <vector>
+
+namespace Codes::Set08 {
+
+using Pinwheel::Common;
+using Pinwheel::TitleSound;
+
+tanmi2::tanmi2()
+    : Base({Common::lbTanMi2, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnPrev"},
+            Common::lbTanMi1}) {}
+
+void tanmi2::InitGame() {
+    build.InitGame(trayPieces, "btn", std::vector<int>(trayPieces, 1), *this, {2, 2}, -1, {1, 2, 3, 4, 5}, false);
+    Restart();
+}
+
+void tanmi2::Restart() { build.Restart(); }
+
+}  // namespace Codes::Set08
