@@ -269,7 +269,9 @@ ClipDraft& ContentSymbols::ClosedBox(MovieDraft& movie, double width, double hei
         const double left = w * 0.1, right = w * 0.9, top = h * 0.36, bottom = h * 0.9;
         const double line = 4;
         box.Draw(Draw::RoundRect(left + 4, top + 8, right - left, bottom - top, 14).Fill(Colours::ink, 0.15));
-        box.Draw(Draw::RoundRect(left, top, right - left, bottom - top, 14).Fill(Colours::peach).Stroke(line, Colours::ink));
+        box.Draw(Draw::RoundRect(left, top, right - left, bottom - top, 14)
+                     .Fill(Colours::peach)
+                     .Stroke(line, Colours::ink));
         // Planks on the front, and the lid shut on top, a little wider.
         for (int i = 1; i < 3; ++i) {
             const double y = top + (bottom - top) * i / 3;
@@ -279,7 +281,9 @@ ClipDraft& ContentSymbols::ClosedBox(MovieDraft& movie, double width, double hei
         box.Draw(Draw::RoundRect(left - w * 0.04, lidTop, (right - left) + w * 0.08, h * 0.1, 10)
                      .Fill(Colours::coral)
                      .Stroke(line, Colours::ink));
-        box.Draw(Draw::Box(w / 2, lidTop + h * 0.1, w * 0.14, h * 0.05, 4).Fill(Colours::sun).Stroke(3, Colours::ink));
+        box.Draw(Draw::Box(w / 2, lidTop + h * 0.1, w * 0.14, h * 0.05, 4)  // the latch
+                     .Fill(Colours::sun)
+                     .Stroke(3, Colours::ink));
         // A star sticker says "toys inside".
         const double starSize = std::min(right - left, bottom - top) * 0.55;
         box.Draw(Draw::Star(w / 2, (top + bottom) / 2 + 6, starSize / 2, starSize / 4.4)
@@ -416,13 +420,15 @@ void ContentScreen::NoteMat(std::uint32_t hue, Point at) {
 }
 
 void ContentScreen::WarnAboutAlikeMats(AssetOutput& out, const std::string& path) const {
+    auto where = [](Point at) { return "(" + Draw::Number(at.x) + ", " + Draw::Number(at.y) + ")"; };
     for (size_t i = 0; i < mats.size(); ++i)
-        for (size_t j = i + 1; j < mats.size(); ++j)
-            if (!ColourDifference::Clear(mats[i].first, mats[j].first))
-                out.Warn(path, "the mats at (" + Draw::Number(mats[i].second.x) + ", " + Draw::Number(mats[i].second.y) +
-                                   ") and (" + Draw::Number(mats[j].second.x) + ", " + Draw::Number(mats[j].second.y) +
-                                   ") are nearly one colour (" + Hint::Hex(mats[i].first) + ", " +
-                                   Hint::Hex(mats[j].first) + "): use Colours::matHues");
+        for (size_t j = i + 1; j < mats.size(); ++j) {
+            const auto& [hueA, atA] = mats[i];
+            const auto& [hueB, atB] = mats[j];
+            if (ColourDifference::Clear(hueA, hueB)) continue;
+            out.Warn(path, "the mats at " + where(atA) + " and " + where(atB) + " are nearly one colour (" +
+                               Hint::Hex(hueA) + ", " + Hint::Hex(hueB) + "): use Colours::matHues");
+        }
 }
 
 void ContentScreen::GroupMat(double width, double height, std::uint32_t hue, Point at) {

@@ -86,22 +86,24 @@ bool Narrator::SpeakSentence(const std::string& sentence, const std::string& wav
             text << sentence << "\n";
             if (!text) return false;
         }
-        const std::string slower = "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " + Speed() +
-                                   "))))";
+        const std::string slower =
+            "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " + Speed() + "))))";
         return Tool::Run({program, "-F", std::to_string(rate), "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval",
                           slower, "-o", wavPath, textPath}) == 0;
     }
     case Kind::Flite:
         // A little slower than the voice's own pace: the listeners are four.
-        return Tool::Run({program, "-voice", "slt", "--setf", "duration_stretch=1.15", "-t", sentence, "-o", wavPath}) ==
-               0;
-    case Kind::Espeak: return Tool::Run({program, "-v", "en-us", "-s", "135", "-p", "55", "-w", wavPath, sentence}) == 0;
+        return Tool::Run(
+                   {program, "-voice", "slt", "--setf", "duration_stretch=1.15", "-t", sentence, "-o", wavPath}) == 0;
+    case Kind::Espeak:
+        return Tool::Run({program, "-v", "en-us", "-s", "135", "-p", "55", "-w", wavPath, sentence}) == 0;
     case Kind::None: break;
     }
     return false;
 }
 
-std::optional<Waveform> Narrator::Speak(const std::string& text, const std::string& scratch, std::string& error) const {
+std::optional<Waveform> Narrator::Speak(const std::string& text, const std::string& scratch,
+                                       std::string& error) const {
     if (!CanSpeak()) {
         error = "no voice";
         return std::nullopt;

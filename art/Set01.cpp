@@ -91,7 +91,8 @@ ContentScreen TanMi1() {
                          {B::Return, B::Intro, B::Restart, B::Next});
     screen.Area("mat0", Thing::Apple, 440, 270, Colours::cocoa, {330, 290},
                 [](ClipDraft& clip) { Basket(clip, 440, 270); });
-    screen.Area("mat1", Thing::Fish, 440, 270, Colours::sky, {950, 290}, [](ClipDraft& clip) { Pond(clip, 440, 270); });
+    screen.Area("mat1", Thing::Fish, 440, 270, Colours::sky, {950, 290},
+                [](ClipDraft& clip) { Pond(clip, 440, 270); });
     const Thing order[] = {Thing::Apple, Thing::Fish, Thing::Fish, Thing::Apple, Thing::Apple, Thing::Fish};
     for (int i = 0; i < 6; ++i) screen.Piece(Name("btn", i), order[i], {265.0 + i * 150, 525}, 112);
     return screen;
@@ -216,7 +217,8 @@ ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Put the things that go together in the same box.",
                          {B::Return, B::Intro, B::Restart, B::Check});
     const std::uint32_t boxes[] = {Colours::cocoa, Colours::sky, Colours::plum};
-    for (int k = 0; k < 3; ++k) screen.Area(Name("area", k), 340, 250, boxes[k], {250.0 + k * 390, 445}, Hint::AnyGroup());
+    for (int k = 0; k < 3; ++k)
+        screen.Area(Name("area", k), 340, 250, boxes[k], {250.0 + k * 390, 445}, Hint::AnyGroup());
     const Thing kinds[] = {Thing::Ball, Thing::Block, Thing::Flower};
     // btn0-2 balls, btn3-5 blocks, btn6-8 flowers, mixed along the row.
     const int row[] = {0, 3, 6, 4, 1, 7, 8, 2, 5};

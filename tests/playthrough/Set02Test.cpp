@@ -179,6 +179,17 @@ TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInABoxFail) {
     }
 }
 
+// Pixels of a card's inside (its rim left out) that are not its paper: how
+// much is drawn on it.
+int DrawnOn(const fixture::Picture& picture, const Rect& card) {
+    constexpr int inset = 14;
+    int drawn = 0;
+    for (int y = static_cast<int>(card.y) + inset; y < static_cast<int>(card.y + card.height) - inset; ++y)
+        for (int x = static_cast<int>(card.x) + inset; x < static_cast<int>(card.x + card.width) - inset; ++x)
+            drawn += fixture::ColorNear(picture.Rgb(x, y), art::Colours::paper, 6) ? 0 : 1;
+    return drawn;
+}
+
 // Check takes any one marked card in each box, so every card must be a
 // right answer: each shows just one apple (one fish), as much to see on
 // one card as on any other, and any one card of each box cheers.
@@ -192,16 +203,7 @@ TEST_F(Set02, Game1sCardsEachShowOneThingAndAnyOneCardOfABoxCheers) {
         int least = 1 << 30, most = 0;
         for (int i = box * 9; i < box * 9 + 9; ++i) {
             const Rect r = screen->ChildByName("btn" + std::to_string(i))->Bounds(nullptr);
-            // What is drawn on the card: pixels that are neither its paper nor its rim.
-            const int inset = 14;
-            const int drawn = static_cast<int>(r.width - 2 * inset) * static_cast<int>(r.height - 2 * inset) -
-                              [&] {
-                                  int paper = 0;
-                                  for (int y = static_cast<int>(r.y) + inset; y < static_cast<int>(r.y + r.height) - inset; ++y)
-                                      for (int x = static_cast<int>(r.x) + inset; x < static_cast<int>(r.x + r.width) - inset; ++x)
-                                          paper += fixture::ColorNear(picture.Rgb(x, y), art::Colours::paper, 6) ? 1 : 0;
-                                  return paper;
-                              }();
+            const int drawn = DrawnOn(picture, r);
             least = std::min(least, drawn);
             most = std::max(most, drawn);
         }
@@ -215,7 +217,8 @@ TEST_F(Set02, Game1sCardsEachShowOneThingAndAnyOneCardOfABoxCheers) {
         ASSERT_TRUE(Done(solvers.Press("btnRestart")));
         ASSERT_TRUE(Done(solvers.ColourPatches()));
         ASSERT_TRUE(Done(solvers.Press("color0")));
-        for (int card : {apple, fish}) ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn" + std::to_string(card)))));
+        for (int card : {apple, fish})
+            ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn" + std::to_string(card)))));
         EXPECT_EQ(Check(*screen), "cheer");
         WaitForFeedbackToEnd();
     }
