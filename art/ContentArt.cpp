@@ -328,6 +328,7 @@ void ContentScreen::Write(AssetOutput& out) {
     for (StandardButton button : buttons) SharedArt::PlaceButtons(movie, Root(), {button});
     const std::string path = AssetPaths::LessonMovie(lesson, Activity());
     WarnAboutAlikeMats(out, path);
+    for (const std::string& caution : cautions) out.Warn(path, caution);
     out.WriteMovie(path, movie);
     out.Speak(AssetPaths::Intro(lesson, label), intro);
     for (const auto& [n, text] : sounds) out.Speak(AssetPaths::GameSound(lesson, label, n), text);
@@ -550,6 +551,11 @@ Point CopyTray::Cell(int i) const {
 }
 
 void CopyTray::Place(ContentScreen& screen) const {
+    // A cell must hold a finger-sized piece and a gap around it.
+    if (cell < minimumPiece + 8)
+        screen.Caution("the tray's cells of " + Draw::Number(cell) + " px hold no piece of " +
+                       Draw::Number(minimumPiece) + " px with room around it: use cells of " +
+                       Draw::Number(minimumPiece + 8) + " or more");
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     const double w = window.width, h = window.height;

@@ -146,6 +146,9 @@ public:
     // The colours of the mats and areas placed so far; Write warns about
     // two that a child could take for the same (ColourDifference::Clear).
     const std::vector<std::uint32_t>& MatHues() const { return matHues; }
+    // Something a child may find hard on this screen; Write prints it as a
+    // warning naming the movie (it fails nothing).
+    void Caution(std::string text) { cautions.push_back(std::move(text)); }
 
 private:
     void NoteMat(std::uint32_t hue, platform::Point at);
@@ -157,6 +160,7 @@ private:
     std::vector<std::pair<int, std::string>> sounds;
     std::vector<std::uint32_t> matHues;
     std::vector<std::pair<std::uint32_t, platform::Point>> mats;
+    std::vector<std::string> cautions;
 };
 
 // The copy-out tray of the building screens: the window `mcCover` in which

@@ -74,6 +74,21 @@ TEST(MatColoursTest, AScreenWithTwoMatsOfNearlyOneColourIsWarnedAbout) {
     fs::remove_all(folder);
 }
 
+TEST(MatColoursTest, ATrayWithCellsTooSmallForAFingerIsWarnedAbout) {
+    const fs::path folder = fs::temp_directory_path() / ("pinwheel-tray-test-" + std::to_string(getpid()));
+    for (const double cell : {50.0, 72.0}) {
+        art::AssetOutput out(folder.string());
+        art::ContentScreen screen(3, "TanMi2", "Open the box.", {art::StandardButton::Return});
+        art::CopyTray tray({960, 200, 300, 400}, 4, cell, {1200, 150}, {1100, 150});
+        tray.Add(art::ContentSymbols::PieceCard(screen.Movie(), art::Thing::Apple, art::Colours::red, 58),
+                 art::Hint::Piece("apple"));
+        tray.Place(screen);
+        screen.Write(out);
+        EXPECT_EQ(out.Warnings().size(), cell < 64 ? 1u : 0u) << "cells of " << cell;
+    }
+    fs::remove_all(folder);
+}
+
 TEST(MatColoursTest, LessonsOneAndTwoDrawNoWarning) {
     const fs::path folder = fs::temp_directory_path() / ("pinwheel-mats-lessons-" + std::to_string(getpid()));
     art::AssetOutput out(folder.string());
