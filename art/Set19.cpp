@@ -11,7 +11,6 @@
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
-#include "art/Set03Counting.h"
 #include "art/Set07Groups.h"
 #include "art/Set19Rows.h"
 
@@ -261,9 +260,9 @@ ContentScreen Game6() {
     ContentScreen screen(lesson, "Game6", "Tap a group, then tap its number.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     Rows1920::MirrorRows rows{{3, 1, 5, 2, 4},
-                              {2, 4, 0, 3, 1},
+                              {1, 3, 4, 0, 2},
                               [](MovieDraft& movie, int n) -> ClipDraft& {
-                                  return Counting::GroupCard(movie, Thing::Fish, n, 216, 130);
+                                  return Rows1920::GroupCard(movie, Thing::Fish, n, 170, 150);
                               },
                               [](MovieDraft& movie, int n) -> ClipDraft& { return Rows1920::NumeralCard(movie, n, 120); }};
     Rows1920::PlaceMirrorRows(screen, rows);

@@ -1,7 +1,10 @@
 #include "art/Set19Rows.h"
 
+#include <algorithm>
+
 #include "art/Draw.h"
 #include "art/Lettering.h"
+#include "art/Set07Groups.h"
 
 namespace art::Rows1920 {
 
@@ -35,6 +38,16 @@ ClipDraft& NumeralCard(MovieDraft& movie, int number, double size, std::uint32_t
     ClipDraft& clip = movie.Symbol(id);
     SharedArt::PieceCard(clip, size, size, card);
     clip.WriteCentred(std::to_string(number), Lettering::Numeral(size * 0.56), 0, 0, size);
+    return clip;
+}
+
+ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height) {
+    const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width) +
+                           "x" + Draw::Number(height);
+    if (movie.Has(id)) return movie.Symbol(id);
+    ClipDraft& clip = movie.Symbol(id);
+    SharedArt::PieceCard(clip, width, height);
+    Set07::DrawGroup(clip, thing, count, 0, 0, std::min(width, height));
     return clip;
 }
 

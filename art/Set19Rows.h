@@ -20,6 +20,10 @@ Placed CountBox(ContentScreen& screen, const std::string& name, int count, const
 // A paper card showing the numeral, `size` square ("Numeral_7_96").
 ClipDraft& NumeralCard(MovieDraft& movie, int number, double size, std::uint32_t card = Colours::paper);
 
+// A paper card of width x height with `count` of the thing, arranged as
+// on a die and as big as the card allows.
+ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height);
+
 // Five link pairs: the upper row shows `upper(i)` for btn i, the lower row
 // `lower(i)` for btn 9 - i, standing at column places[i]. Both ends of a
 // pair match by counts[i].

@@ -6,12 +6,12 @@ using Pinwheel::Common;
 using Pinwheel::TitleSound;
 
 tanmi1::tanmi1()
-    : Base({Common::lbTanMi1, TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart", "btnNext"}, "",
+    : Base({Common::lbTanMi1, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnNext"}, "",
             Common::lbTanMi2}) {}
 
 void tanmi1::InitGame() {
     sounds.Init("btn", 5, "TanMi1", *this);
-    common.PlayTitle(true, "TanMi");
+    PlayTitle(true, "TanMi");
 }
 
 void tanmi1::Restart() { common.PlayGameSd(false); }

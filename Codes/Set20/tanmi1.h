@@ -1,7 +1,9 @@
 // Content set 20, first exploration: five sound buttons, btn i plays game
-// sound i + 1 of TanMi1. The sound template's setup ends by stopping the
-// title that has just started, so the screen starts it once more, from
-// its beginning. Restart only stops the current sound (the DJ sound too).
+// sound i + 1 of TanMi1. The sound template's setup ends by stopping
+// whatever plays, so a title started before it would be cut at once; the
+// screen opens silent instead and starts the title at the end of its
+// setup, where it is heard from its beginning, started once. Restart only
+// stops the current sound (the DJ sound too).
 #pragma once
 
 #include "Pinwheel/Base.h"
