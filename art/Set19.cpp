@@ -101,9 +101,11 @@ ContentScreen TanMi2() {
     for (int n = 1; n <= 5; ++n) tray.Add(Rows1920::NumeralCard(movie, n, 64), Hint::Piece(std::to_string(n)));
     const Thing things[] = {Thing::Fish, Thing::Heart, Thing::Flower, Thing::Ball, Thing::Block,
                             Thing::Sun,  Thing::Balloon, Thing::Cloud, Thing::House, Thing::Circle};
-    for (Thing thing : things) tray.Add(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 64), Hint::Piece(Things::Name(thing)));
-    tray.Add(ContentSymbols::Picture(movie, Thing::Apple, Things::Colour(Thing::Apple), 64), Hint::Piece("apple"));
-    tray.Add(ContentSymbols::Picture(movie, Thing::Star, Things::Colour(Thing::Star), 64), Hint::Piece("star"));
+    // On cards, so that every piece is as big as a fingertip.
+    for (Thing thing : things)
+        tray.Add(ContentSymbols::PieceCard(movie, thing, Things::Colour(thing), 64), Hint::Piece(Things::Name(thing)));
+    for (Thing counter : {Thing::Apple, Thing::Star})
+        tray.Add(ContentSymbols::PieceCard(movie, counter, Things::Colour(counter), 64), Hint::Piece(Things::Name(counter)));
     tray.Place(screen);
     return screen;
 }

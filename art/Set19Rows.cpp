@@ -4,6 +4,7 @@
 
 #include "art/Draw.h"
 #include "art/Lettering.h"
+#include "art/Set03Counting.h"
 #include "art/Set07Groups.h"
 
 namespace art::Rows1920 {
@@ -47,7 +48,13 @@ ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, do
     if (movie.Has(id)) return movie.Symbol(id);
     ClipDraft& clip = movie.Symbol(id);
     SharedArt::PieceCard(clip, width, height);
-    Set07::DrawGroup(clip, thing, count, 0, 0, std::min(width, height));
+    if (count <= 5) {
+        Set07::DrawGroup(clip, thing, count, 0, 0, std::min(width, height));
+    } else {
+        // Beyond five, rows of five as on a ten-frame: read at a glance.
+        const double step = std::min((width - 24) / 5, (height - 24) / 2);
+        Counting::Rows(clip, thing, count, 0, 0, step * 0.88, step);
+    }
     return clip;
 }
 

@@ -20,8 +20,8 @@ Placed CountBox(ContentScreen& screen, const std::string& name, int count, const
 // A paper card showing the numeral, `size` square ("Numeral_7_96").
 ClipDraft& NumeralCard(MovieDraft& movie, int number, double size, std::uint32_t card = Colours::paper);
 
-// A paper card of width x height with `count` of the thing, arranged as
-// on a die and as big as the card allows.
+// A paper card of width x height with `count` of the thing, as big as the
+// card allows: up to five arranged as on a die, beyond five in rows of five.
 ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height);
 
 // Five link pairs: the upper row shows `upper(i)` for btn i, the lower row

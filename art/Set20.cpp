@@ -96,7 +96,7 @@ ContentScreen Game1() {
     Rows1920::MirrorRows rows{{7, 10, 6, 9, 8},
                               {3, 0, 4, 1, 2},
                               [](MovieDraft& movie, int n) -> ClipDraft& {
-                                  return Rows1920::GroupCard(movie, Thing::Star, n, 190, 170);
+                                  return Rows1920::GroupCard(movie, Thing::Star, n, 210, 150);
                               },
                               [](MovieDraft& movie, int n) -> ClipDraft& { return Rows1920::NumeralCard(movie, n, 120); }};
     Rows1920::PlaceMirrorRows(screen, rows);
@@ -171,7 +171,7 @@ ContentScreen Game3() {
 // Join the dots 1 to 10 over the hills: the line draws the mountains. The
 // lake and the rock are the two patches, coloured as the child likes.
 ContentScreen Game4() {
-    ContentScreen screen(lesson, "Game4", "Tap the dots from 1 to 10. Then colour the lake.",
+    ContentScreen screen(lesson, "Game4", "Tap the dots from 1 to 10. Colour the lake and the rock.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
@@ -186,14 +186,14 @@ ContentScreen Game4() {
     for (std::size_t k = 1; k < dots.size(); ++k) outline += " L " + Draw::Number(dots[k].x) + " " + Draw::Number(dots[k].y);
     root.Draw(Draw::Path(outline + " Z").Fill(Colours::sand, 0.5));
     // The patches carry no hint: their colours are never judged.
-    const Drawing lake = Draw::Ellipse(0, 0, 300, 70);
+    const Drawing lake = Draw::Ellipse(0, 0, 250, 48);
     SharedArt::PatchFill(movie.Symbol("Patch_btnB0"), lake);
-    root.Put(movie.Symbol("Patch_btnB0"), "btnB0").At(690, 545);
-    screen.Outline(lake, {690, 545});
-    const Drawing rock = Draw::Ellipse(0, 0, 90, 50);
+    root.Put(movie.Symbol("Patch_btnB0"), "btnB0").At(720, 560);
+    screen.Outline(lake, {720, 560});
+    const Drawing rock = Draw::Ellipse(0, 0, 62, 40);
     SharedArt::PatchFill(movie.Symbol("Patch_btnB1"), rock);
-    root.Put(movie.Symbol("Patch_btnB1"), "btnB1").At(330, 560);
-    screen.Outline(rock, {330, 560});
+    root.Put(movie.Symbol("Patch_btnB1"), "btnB1").At(300, 560);
+    screen.Outline(rock, {300, 560});
     for (int k = 1; k < 10; ++k) {
         ClipDraft& line = movie.Symbol(Name("Join", k));
         line.Draw(Draw::Line(dots[k - 1].x, dots[k - 1].y, dots[k].x, dots[k].y).Stroke(10, Colours::cocoa));
