@@ -1,4 +1,4 @@
-// Content set 19 (lesson folder 19, "How Many?"): counting up to five. Bear
+// Content set 19 (lesson folder 19, "Count and Check"): counting up to five. Bear
 // lets go of balloons one by one in the story; the child counts apples
 // falling into a basket, builds groups with numbers from a toy box, puts
 // cards on their dots and numbers on their places, marks groups of as
@@ -291,6 +291,6 @@ void Make(AssetOutput& out) {
         screen.Write(out);
 }
 
-void AddTo(RecipeBook& book) { book.Add({"set19", "content", "content set 19: how many? (lesson 19)", Make}); }
+void AddTo(RecipeBook& book) { book.Add({"set19", "content", "content set 19: count and check (lesson 19)", Make}); }
 
 }  // namespace art::Set19

@@ -1,5 +1,5 @@
-// Content set 20 (lesson folder 20, "Numbers in a Row"): the numbers in
-// their order. Bear lays the numbers 1 to 10 in a row in the story; the
+// Content set 20 (lesson folder 20, "Left to Right"): the numbers in their
+// order. Bear lays the numbers 1 to 10 in a row in the story; the
 // child hears the numbers 1 to 5, builds rows from a box of numbers, puts
 // ten numbers on their places along a track, joins groups to numbers, marks
 // the number that comes next, colours five balloons like their dots and
@@ -194,6 +194,11 @@ ContentScreen Game4() {
     SharedArt::PatchFill(movie.Symbol("Patch_btnB1"), rock);
     root.Put(movie.Symbol("Patch_btnB1"), "btnB1").At(300, 560);
     screen.Outline(rock, {300, 560});
+    // Ripples on the lake and a crack in the rock, above their patches so
+    // that they stay whatever colour the patches take.
+    for (double x : {620.0, 780.0})
+        root.Draw(Draw::Path("M " + Draw::Number(x) + " 560 q 20 -12 40 0 q 20 12 40 0").NoFill().Stroke(3, Colours::ink, 0.6));
+    root.Draw(Draw::Path("M 282 536 l 10 14 l -8 10 l 12 12").NoFill().Stroke(3, Colours::ink, 0.6));
     for (int k = 1; k < 10; ++k) {
         ClipDraft& line = movie.Symbol(Name("Join", k));
         line.Draw(Draw::Line(dots[k - 1].x, dots[k - 1].y, dots[k].x, dots[k].y).Stroke(10, Colours::cocoa));
@@ -244,6 +249,6 @@ void Make(AssetOutput& out) {
         screen.Write(out);
 }
 
-void AddTo(RecipeBook& book) { book.Add({"set20", "content", "content set 20: numbers in a row (lesson 20)", Make}); }
+void AddTo(RecipeBook& book) { book.Add({"set20", "content", "content set 20: left to right (lesson 20)", Make}); }
 
 }  // namespace art::Set20
