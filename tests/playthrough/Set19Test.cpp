@@ -1,10 +1,11 @@
 // Content set 19 on the generated assets: the shared suites over its ten
 // screens, and beyond them: game1's four accepted layouts of the cards and
-// its marks judged first, game3's pieces and marks both needed, colouring
-// counted by rows in any colours, apples counting by their point in the
-// baskets and the tree's apples left out, the falling apples replayed and
-// rested, the toy box's copy limits, scale, turn and layers, and the Prev
-// chains.
+// its marks judged first, game3's pieces and marks both needed and its
+// marks asked only once the pieces lie right, colouring counted by rows in
+// any colours, apples counting by their point in the baskets and the
+// tree's apples left out, the falling apples replayed and rested, the toy
+// box's copy limits, scale, turn and layers, and the Prev chains.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,30 @@ TEST_F(Set19, Game3NeedsEveryNumberOnItsPlaceAndEveryRightMark) {
         FillSlots(*screen, "mc", "area", c.key);
         Mark(*screen, c.marks);
         EXPECT_EQ(Check(*screen), c.feedback);
+        WaitForFeedbackToEnd();
+    }
+}
+
+// With the right marks and no card placed, the choice template's check
+// holds and says so in the debug output; game1 asks it first, game3 only
+// once every number lies on its place.
+TEST_F(Set19, Game1AsksTheMarksFirstAndGame3OnlyOnceThePiecesLieRight) {
+    struct Case {
+        const char* activity;
+        std::size_t marksAsked;
+    };
+    Pinwheel::Base* screen = Open(19, "game1");
+    for (const Case& c : {Case{"game1", 1}, Case{"game3", 0}}) {
+        SCOPED_TRACE(c.activity);
+        // From game1 on to game3 the way a child goes.
+        while (screen && screen->crtLes != (c.activity == std::string("game1") ? "Game1" : "Game3"))
+            screen = Step("btnNext");
+        ASSERT_NE(screen, nullptr);
+        Mark(*screen, {1, 3, 5, 7});
+        const std::size_t before = DebugLines().Lines().size();
+        EXPECT_EQ(Check(*screen), "fail");
+        const auto& lines = DebugLines().Lines();
+        EXPECT_EQ(std::count(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(), "cheer"), c.marksAsked);
         WaitForFeedbackToEnd();
     }
 }
