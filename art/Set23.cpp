@@ -148,7 +148,7 @@ ContentScreen Game1() {
     screen.Root().Draw(Draw::Line(360, 250, 372, 214).Stroke(7, Colours::cocoa));
     screen.Swatch({360, 470}, colours[0], 22);
     screen.Patch("btn1", Leaf(150), {540, 300}, Hint::Patch(colours[1]));
-    screen.Root().Draw(Draw::Line(475, 300, 605, 300).Stroke(3, Colours::ink));
+    screen.Root().Draw(Draw::Line(615, 300, 640, 284).Stroke(5, Colours::cocoa));
     screen.Swatch({540, 410}, colours[1], 22);
     // Free colouring: the flowers on the meadow, no dots beside them.
     screen.Root().Draw(Draw::RoundRect(680, 170, 520, 260, 30).Fill(Colours::mint).Stroke(4, Colours::leaf));
@@ -229,15 +229,23 @@ ContentScreen Game5() {
     const std::vector<std::uint32_t> palette = {0xFF0000, 0xFFFF00, 0x0000FF, 0x00FF00, 0xFF7F00, 0x00FFFF, 0x8B00FF};
     root.Draw(Draw::Box(640, 560, 7 * 100 + 30, 100, 40).Fill(Colours::paper).Stroke(4, Colours::sand));
     for (int c = 0; c < 7; ++c) screen.Palette(c, palette[c], {340.0 + c * 100, 560}).Scale(0.85);
-    const double radius = 330, thickness = 36;
-    const Point base{560, 480};
+    const double radius = 330, thickness = 36, gap = 5;
+    const Point base{560, 462};
+    // The bands lie apart on an ink arch, so the ink between them outlines
+    // them and nothing is drawn over a band that a finger might tap.
+    root.Draw(Band(radius + gap, rainbow.size() * thickness + gap).Fill(Colours::ink)).At(base.x, base.y);
     for (std::size_t b = 0; b < rainbow.size(); ++b) {
         const double outer = radius - b * thickness;
-        screen.Patch(Name("mc", static_cast<int>(b)), Band(outer, thickness), base, Hint::Patch(rainbow[b]));
-        screen.Swatch({base.x - outer + thickness / 2, base.y + 22}, rainbow[b], 14);
+        const std::string name = Name("mc", static_cast<int>(b));
+        ClipDraft& band = screen.Movie().Symbol("Patch_" + name);
+        SharedArt::PatchFill(band, Band(outer, thickness - gap));
+        root.Put(band, name).At(base.x, base.y).Hint(Hint::Patch(rainbow[b]));
+        // The band's dot at both of its feet.
+        for (double side : {-1.0, 1.0})
+            screen.Swatch({base.x + side * (outer - thickness / 2 + gap / 2), base.y + 22}, rainbow[b], 14);
     }
     screen.Patch("mc7", Draw::Cloud(0, 0, 230, 120), {1040, 230}, Hint::Uncoloured());
-    screen.Swatch({1180, 280}, Colours::white, 20);
+    screen.Swatch({1040, 318}, Colours::white, 20);
     screen.Patch("mc8", Draw::Polygon({{0, -70}, {50, 0}, {0, 70}, {-50, 0}}), {1060, 420}, Hint::AnyColour());
     root.Draw(Draw::Path("M 1060 490 Q 1090 520 1060 540 Q 1030 560 1070 600").NoFill().Stroke(3, Colours::ink));
     return screen;
