@@ -400,16 +400,24 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
                                  [&](const Hinted& p) { return p.hint.value("colour", "") == colours[0]; });
         swappedColour = colours[1];
     }
+    // Where every patch takes any colour and none stays white, the plain
+    // mistake is to leave the last one uncoloured.
+    const Hinted* leftWhite = nullptr;
+    if (mistake == Mistake::Make && std::all_of(patches.begin(), patches.end(), [](const Hinted& p) {
+            return p.hint.value("colour", "") == anyColour;
+        }))
+        leftWhite = &patches.back();
     for (const std::string& colour : colours) {
         if (Outcome chosen = ChooseColour(colour); !chosen) return chosen;
         for (const Hinted& patch : patches)
-            if (&patch != swapped && patch.hint.value("colour", "") == colour)
+            if (&patch != swapped && &patch != leftWhite && patch.hint.value("colour", "") == colour)
                 if (Outcome tapped = pointer.Click(*patch.clip); !tapped) return tapped;
     }
     if (swapped) {
         if (Outcome chosen = ChooseColour(swappedColour); !chosen) return chosen;
         return pointer.Click(*swapped->clip);
     }
+    if (leftWhite) return Outcome::Fine();
     if (mistake == Mistake::Make) {
         // A patch that should stay as it is gets coloured; else one patch
         // gets a colour it does not ask for.
@@ -543,8 +551,16 @@ Outcome Solvers::LinkPoints(Mistake mistake) {
     if (mistake == Mistake::Make) {
         links.pop_back();  // the last link is forgotten
     } else if (mistake == Mistake::Swap) {
-        // The first points of two matches are linked to each other's partner.
-        auto other = std::find_if(links.begin(), links.end(), [&](const Wanted& w) { return w.match != links[0].match; });
+        // The first points of two matches are linked to each other's
+        // partner; preferably two links with no point in common, so that the
+        // swap cannot draw the same figure again.
+        auto apart = [&](const Wanted& w) {
+            return w.match != links[0].match && w.from.clip.Get() != links[0].to.clip.Get() &&
+                   w.to.clip.Get() != links[0].from.clip.Get() && w.to.clip.Get() != links[0].to.clip.Get();
+        };
+        auto other = std::find_if(links.begin(), links.end(), apart);
+        if (other == links.end())
+            other = std::find_if(links.begin(), links.end(), [&](const Wanted& w) { return w.match != links[0].match; });
         if (other == links.end()) return Outcome::Problem("every point shows the same thing; no links can be swapped");
         std::swap(links[0].to, other->to);
     }
