@@ -269,9 +269,9 @@ ContentScreen Game6() {
         }
         // The beads on their string; any that many of them are right, the
         // solvers colour the first ones.
-        root.Draw(Draw::Line(560, y, 1090, y).Stroke(4, Colours::inkSoft));
+        root.Draw(Draw::Line(560, y, 1070, y).Stroke(4, Colours::inkSoft));
         for (int b = 0; b < 8; ++b)
-            screen.Patch(Name("btn", r * 8 + b), Draw::Circle(0, 0, 28), {590.0 + b * 70, y},
+            screen.Patch(Name("btn", r * 8 + b), Draw::Circle(0, 0, 28), {585.0 + b * 66, y},
                          b < rows[r].count ? Hint::AnyColour() : Hint::Uncoloured());
     }
     return screen;

@@ -56,6 +56,16 @@ protected:
     }
 };
 
+TEST_F(Set23, TappingBearTellsTheStoryWhileItPlaysToItsEnd) {
+    Pinwheel::Base* screen = Open(23, "qingjing");
+    ASSERT_NE(screen, nullptr);
+    ClearSounds();
+    Tap(*screen, "btn0");
+    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
+    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectAnimationPlaysToItsEndAndStops(*screen);
+}
+
 TEST_F(Set23, BaobaoShowsTheNumeralsThreeToSevenAndJudgesEveryPair) {
     Pinwheel::Base* screen = Open(23, "baobao");
     ASSERT_NE(screen, nullptr);
