@@ -145,7 +145,7 @@ ContentScreen Game1() {
     screen.Palette(1, colours[1], {110, 422});
     screen.GroupMat(420, 380, Colours::butter, {430, 360});
     screen.Patch("btn0", Things::Region(Thing::Apple, 0, 0, 190), {360, 330}, Hint::Patch(colours[0]));
-    screen.Root().Draw(Draw::Line(360, 262, 372, 226).Stroke(7, Colours::cocoa));
+    screen.Root().Draw(Draw::Line(360, 282, 372, 244).Stroke(7, Colours::cocoa));
     screen.Swatch({360, 470}, colours[0], 22);
     screen.Patch("btn1", Leaf(150), {540, 300}, Hint::Patch(colours[1]));
     screen.Root().Draw(Draw::Line(615, 300, 640, 284).Stroke(5, Colours::cocoa));
