@@ -54,6 +54,11 @@ std::vector<std::pair<std::string, std::vector<Hinted>>> GroupByMatch(const std:
     return groups;
 }
 
+// What a named area asks for: its match, and how many where it says.
+std::string AreaKey(const Hinted& area) {
+    return area.hint.contains("count") ? area.Match() + " x" + area.hint["count"].dump() : area.Match();
+}
+
 std::size_t CountOf(const std::vector<std::pair<std::string, std::vector<Hinted>>>& groups) {
     std::size_t count = 0;
     for (const auto& group : groups) count += group.second.size();
@@ -92,6 +97,8 @@ std::optional<Point> Pointer::PressPoint(const DisplayObject& object) { return p
 Point Pointer::StagePoint(const DisplayObject& object) {
     return object.Parent() ? object.Parent()->LocalToStage({object.X(), object.Y()}) : Point{object.X(), object.Y()};
 }
+
+platform::DisplayObject& Pointer::Target(Point at) { return stage.PointerTargetAt(at); }
 
 void Pointer::Ticks(int n) {
     for (int i = 0; i < n; ++i) stage.Tick();
@@ -182,10 +189,16 @@ Outcome Solvers::FillSlots(Mistake mistake) {
     std::vector<std::string> wanted;
     for (const Hinted& slot : slots) wanted.push_back(slot.Match());
     if (mistake == Mistake::Make) {
-        // Two slots that ask for different things swap what they get.
+        // Two slots that ask for different things swap what they get; where
+        // every slot asks for the same thing, the last one is left empty.
         auto other = std::find_if(wanted.begin(), wanted.end(), [&](const std::string& m) { return m != wanted.front(); });
-        if (other == wanted.end()) return Outcome::Problem("every slot asks for the same thing; no piece can be wrong");
-        std::swap(wanted.front(), *other);
+        if (other != wanted.end()) {
+            std::swap(wanted.front(), *other);
+        } else {
+            slots.pop_back();
+            wanted.pop_back();
+            if (slots.empty()) return Outcome::Problem("the only slot cannot be left empty and no piece can be wrong");
+        }
     }
     std::vector<bool> used(pieces.size(), false);
     std::optional<std::size_t> swapped;  // the piece the first slot gets instead of its own
@@ -219,7 +232,24 @@ Outcome Solvers::FillSlots(Mistake mistake) {
         used[p] = true;
         if (Outcome moved = pointer.DragTo(*pieces[p].clip, Pointer::StagePoint(*slots[s].clip)); !moved) return moved;
     }
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        if (used[p] && pieces[p].hint.value("turn", 0.0) != 0)
+            if (Outcome turned = TurnBack(*pieces[p].clip, pieces[p].hint.value("turn", 0.0)); !turned) return turned;
     return Outcome::Fine();
+}
+
+Outcome Solvers::TurnBack(Clip& piece, double degrees) {
+    // As a child does: takes the piece up where it lies and taps the rotate
+    // button, watching the piece, until it has turned so far.
+    auto normal = [](double a) { return std::remainder(a, 360.0); };
+    const double target = normal(piece.Rotation() + degrees);
+    if (Outcome taken = pointer.Click(piece); !taken) return taken;
+    for (int tap = 0; tap < 360; ++tap) {
+        if (std::abs(normal(piece.Rotation() - target)) < 0.5) return Outcome::Fine();
+        if (Outcome turned = Press("btnRotate"); !turned) return turned;
+    }
+    return Outcome::Problem(Hints::PathOf(piece) + " lies turned " + std::to_string(degrees) +
+                            " degrees, but btnRotate never turns it back");
 }
 
 Point Solvers::SpotIn(const Clip& area, int index, int count) const {
@@ -264,6 +294,24 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
     std::size_t nextAny = 0;
     for (auto& [match, group] : GroupByMatch(pieces)) {
         auto named = std::find_if(areas.begin(), areas.end(), [&](const Hinted& a) { return a.Match() == match; });
+        if (named != areas.end() && named->hint.contains("count")) {
+            // Areas that each want so many of the match share its pieces.
+            std::size_t next = 0;
+            for (const Hinted& counted : areas) {
+                if (counted.Match() != match) continue;
+                const std::size_t wanted = counted.hint.value("count", 0);
+                if (next + wanted > group.size())
+                    return Outcome::Problem("area " + Hints::PathOf(*counted.clip) + " wants " + std::to_string(wanted) +
+                                            " pieces showing \"" + match + "\" but only " +
+                                            std::to_string(group.size() - next) + " are left");
+                moves.push_back({{group.begin() + next, group.begin() + next + wanted}, &counted});
+                next += wanted;
+            }
+            if (next < group.size())
+                return Outcome::Problem("piece " + Hints::PathOf(*group[next].clip) + " shows \"" + match +
+                                        "\" but every area that collects it is full");
+            continue;
+        }
         const Hinted* area = named != areas.end() ? &*named : nextAny < anyAreas.size() ? anyAreas[nextAny++] : nullptr;
         if (!area)
             return Outcome::Problem("piece " + Hints::PathOf(*group.front().clip) + " shows \"" + match +
@@ -276,10 +324,13 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
         moves[1].first.push_back(moves[0].first.back());
         moves[0].first.pop_back();
     } else if (mistake == Mistake::Swap) {
-        // Two groups that named areas collect go into each other's area.
+        // Two groups that named areas collect go into each other's area; for
+        // areas that want so many, two that want different numbers.
         auto named = [](const auto& move) { return !move.second->Match().empty(); };
         auto first = std::find_if(moves.begin(), moves.end(), named);
-        auto second = first == moves.end() ? moves.end() : std::find_if(first + 1, moves.end(), named);
+        auto second = first == moves.end() ? moves.end() : std::find_if(first + 1, moves.end(), [&](const auto& move) {
+            return named(move) && AreaKey(*move.second) != AreaKey(*first->second);
+        });
         if (second == moves.end()) return Outcome::Problem("fewer than two named areas; no groups can be swapped");
         std::swap(first->second, second->second);
     }
@@ -374,16 +425,24 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
                                  [&](const Hinted& p) { return p.hint.value("colour", "") == colours[0]; });
         swappedColour = colours[1];
     }
+    // Where every patch takes any colour and none stays white, the plain
+    // mistake is to leave the last one uncoloured.
+    const Hinted* leftWhite = nullptr;
+    if (mistake == Mistake::Make && std::all_of(patches.begin(), patches.end(), [](const Hinted& p) {
+            return p.hint.value("colour", "") == anyColour;
+        }))
+        leftWhite = &patches.back();
     for (const std::string& colour : colours) {
         if (Outcome chosen = ChooseColour(colour); !chosen) return chosen;
         for (const Hinted& patch : patches)
-            if (&patch != swapped && patch.hint.value("colour", "") == colour)
+            if (&patch != swapped && &patch != leftWhite && patch.hint.value("colour", "") == colour)
                 if (Outcome tapped = pointer.Click(*patch.clip); !tapped) return tapped;
     }
     if (swapped) {
         if (Outcome chosen = ChooseColour(swappedColour); !chosen) return chosen;
         return pointer.Click(*swapped->clip);
     }
+    if (leftWhite) return Outcome::Fine();
     if (mistake == Mistake::Make) {
         // A patch that should stay as it is gets coloured; else one patch
         // gets a colour it does not ask for.
@@ -413,6 +472,36 @@ Outcome Solvers::OpenTray() {
     if (panel->IsShown()) return Outcome::Fine();
     if (Outcome opened = Press("btnMenu"); !opened) return opened;
     return panel->IsShown() ? Outcome::Fine() : Outcome::Problem("btnMenu did not open the tray");
+}
+
+Outcome Solvers::ScrollTrayTo(const Clip& piece) {
+    // A panel taller than its window scrolls under the finger: the child
+    // grabs the panel's background and pulls until the piece is in view.
+    Clip* window = screen->ClipByName("mcCover");
+    Clip* panel = screen->ClipByName("panelHost");
+    Clip* bg = panel ? panel->ClipByName("bg") : nullptr;
+    if (!window || !bg) return Outcome::Fine();
+    const Rect view = window->Bounds(nullptr);
+    // In view: some of it is drawn inside the window, where a finger can press it.
+    auto inView = [&] {
+        std::optional<Point> at = Pointer::PressPoint(piece);
+        return at && at->y >= view.y && at->y <= view.y + view.height;
+    };
+    for (int pull = 0; pull < 8 && !inView(); ++pull) {
+        std::optional<Point> grab;
+        for (double y = view.y + 4; y < view.y + view.height && !grab; y += 6)
+            for (double x = view.x + 4; x < view.x + view.width && !grab; x += 6)
+                if (bg->IsAncestorOf(pointer.Target({x, y}))) grab = Point{x, y};
+        if (!grab) return Outcome::Problem("the tray's background shows nowhere in its window to scroll it by");
+        const double by = view.y + view.height / 2 - Pointer::StagePoint(piece).y;
+        // Pulled at most a window's height at a time, the finger staying inside it.
+        const double step = std::clamp(by, view.y + 2 - grab->y, view.y + view.height - 2 - grab->y);
+        if (std::abs(step) < 1) break;
+        if (Outcome pulled = pointer.PressMoveRelease(*bg, *grab, {grab->x, grab->y + step}); !pulled) return pulled;
+    }
+    if (!inView())
+        return Outcome::Problem("tray piece " + Hints::PathOf(piece) + " cannot be scrolled into the tray's window");
+    return Outcome::Fine();
 }
 
 Outcome Solvers::Build(int count) {
@@ -464,6 +553,7 @@ Outcome Solvers::Build(int count) {
     }
     for (int i = 0; i < static_cast<int>(copies.size()); ++i) {
         Clip& piece = *copies[i].first.clip;
+        if (Outcome shown = ScrollTrayTo(piece); !shown) return shown;
         std::optional<Point> from = Pointer::PressPoint(piece);
         if (!from) return Outcome::Problem(Hints::PathOf(piece) + " draws nothing to press on");
         if (Outcome copied = pointer.PressMoveRelease(piece, *from, copies[i].second); !copied) return copied;
@@ -517,8 +607,16 @@ Outcome Solvers::LinkPoints(Mistake mistake) {
     if (mistake == Mistake::Make) {
         links.pop_back();  // the last link is forgotten
     } else if (mistake == Mistake::Swap) {
-        // The first points of two matches are linked to each other's partner.
-        auto other = std::find_if(links.begin(), links.end(), [&](const Wanted& w) { return w.match != links[0].match; });
+        // The first points of two matches are linked to each other's
+        // partner; preferably two links with no point in common, so that the
+        // swap cannot draw the same figure again.
+        auto apart = [&](const Wanted& w) {
+            return w.match != links[0].match && w.from.clip.Get() != links[0].to.clip.Get() &&
+                   w.to.clip.Get() != links[0].from.clip.Get() && w.to.clip.Get() != links[0].to.clip.Get();
+        };
+        auto other = std::find_if(links.begin(), links.end(), apart);
+        if (other == links.end())
+            other = std::find_if(links.begin(), links.end(), [&](const Wanted& w) { return w.match != links[0].match; });
         if (other == links.end()) return Outcome::Problem("every point shows the same thing; no links can be swapped");
         std::swap(links[0].to, other->to);
     }
@@ -651,7 +749,8 @@ std::optional<Family> Solvers::SwappableFamily() const {
                 swappable = distinct(values("piece", [](const Hinted& h) { return IsTrayPiece(*h.clip) ? "" : h.Match(); }));
                 break;
             case Family::Areas: {
-                std::vector<std::string> named = values("area", [](const Hinted& h) { return h.Match(); });
+                std::vector<std::string> named =
+                    values("area", [](const Hinted& h) { return h.Match().empty() ? std::string() : AreaKey(h); });
                 std::sort(named.begin(), named.end());
                 swappable = std::unique(named.begin(), named.end()) - named.begin() >= 2;
                 break;
