@@ -172,13 +172,15 @@ ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the box. Make a pattern with the beads.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     MovieDraft& movie = screen.Movie();
-    screen.Area("board", 590, 450, Colours::leaf, {335, 375}, Hint::Board());
+    // A wide board, for the numbers are copied three times their size; the
+    // tray is narrow and tall.
+    screen.Area("board", 770, 450, Colours::leaf, {425, 375}, Hint::Board());
     // A faint example in the board's corner: red, yellow, red, yellow.
     ClipDraft& example = movie.Symbol("Example");
     example.Draw(Draw::Box(0, 0, 190, 62, 20).Fill(Colours::paper, 0.7).Stroke(3, Colours::leaf, 0.8));
     Strip(example, {{Thing::Circle, Colours::red, ""}, {Thing::Circle, Colours::yellow, ""}}, 4, 0, 0, 34, 42);
     screen.Root().Put(example).At(150, 190).Alpha(0.8);
-    CopyTray tray({734, 170, 520, 400}, 8, 64, {682, 220}, {682, 330});
+    CopyTray tray({914, 166, 336, 408}, 5, 64, {862, 220}, {862, 330});
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 6; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Coloured beads[] = {{Thing::Circle, Colours::red, "red bead"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Text.h"
 #include "playthrough/ScreenCases.h"
 
 namespace playthrough {
