@@ -121,7 +121,7 @@ ContentScreen TanMi1() {
 // --- The second exploration. ---
 
 // The toy box: twenty pairs of twins (forty pieces, one copy each) and
-// hearts, suns and clouds, ten of each, to put a twin beside its twin.
+// blue dots, suns and clouds, ten of each, to put a twin beside its twin.
 ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the box. Put each picture beside its twin.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
@@ -147,7 +147,7 @@ ContentScreen TanMi2() {
     for (int k = 0; k < 20; ++k) order.push_back((k * 7 + 3) % 20);
     for (int k : order)
         tray.Add(ContentSymbols::Picture(movie, kinds[k].thing, kinds[k].colour, 56), Hint::Piece(kinds[k].match));
-    const Coloured many[] = {{Thing::Heart, Colours::pink, "pink heart"}, Plain(Thing::Sun), Plain(Thing::Cloud)};
+    const Coloured many[] = {{Thing::Circle, Colours::sky, "blue dot"}, Plain(Thing::Sun), Plain(Thing::Cloud)};
     for (const Coloured& m : many)
         tray.Add(ContentSymbols::Picture(movie, m.thing, m.colour, 56), Hint::Piece(m.match));
     tray.Place(screen);
@@ -268,10 +268,10 @@ ContentScreen Game6() {
     const int littleRows[] = {2, 4, 0, 3, 1};
     for (int k = 0; k < 5; ++k) {
         const Coloured& c = things[k];
-        Pairing::LinkCard(screen, Name("btn", 2 * k), "Big_" + c.match, 92, Side::Right,
-                          [&](ClipDraft& card) { Things::Draw(card, c.thing, 0, 0, 80, c.colour); },
+        Pairing::LinkCard(screen, Name("btn", 2 * k), "Big_" + c.match, 86, Side::Right,
+                          [&](ClipDraft& card) { Things::Draw(card, c.thing, 0, 0, 74, c.colour); },
                           {400, 162.0 + k * 100}, Hint::Link(c.match));
-        Pairing::LinkCard(screen, Name("btn", 2 * k + 1), "Little_" + c.match, 92, Side::Left,
+        Pairing::LinkCard(screen, Name("btn", 2 * k + 1), "Little_" + c.match, 86, Side::Left,
                           [&](ClipDraft& card) { Things::Draw(card, c.thing, 0, 0, 34, c.colour); },
                           {880, 162.0 + littleRows[k] * 100}, Hint::Link(c.match));
     }

@@ -393,11 +393,11 @@ ContentScreen Game9() {
 // A sock: a leg and a foot in one colour with three stripes of another.
 ContentScreen::Face SockFace(std::uint32_t body, std::uint32_t stripe) {
     return [body, stripe](ClipDraft& card) {
-        card.Draw(Draw::Polygon({{-14, -36}, {14, -36}, {14, 14}, {34, 20}, {40, 32}, {32, 40}, {-8, 40}, {-16, 30}})
+        card.Draw(Draw::Polygon({{-13, -32}, {13, -32}, {13, 13}, {31, 18}, {36, 29}, {29, 36}, {-7, 36}, {-14, 27}})
                       .Fill(body)
                       .Stroke(3, Colours::ink));
         for (int k = 0; k < 3; ++k)
-            card.Draw(Draw::Rect(-13, -30 + k * 14, 26, 6).Fill(stripe));
+            card.Draw(Draw::Rect(-12, -27 + k * 13, 24, 5).Fill(stripe));
     };
 }
 
@@ -414,12 +414,12 @@ ContentScreen Game10() {
                  {Colours::orange, Colours::sky, "orange sock"}};
     const int rightRows[] = {3, 0, 4, 1, 2};  // the rows of btn5 .. btn9
     for (int i = 0; i < 5; ++i)
-        Pairing::LinkCard(screen, Name("btn", i), std::string("Sock_") + socks[i].match + "_r", 92, Side::Right,
+        Pairing::LinkCard(screen, Name("btn", i), std::string("Sock_") + socks[i].match + "_r", 86, Side::Right,
                           SockFace(socks[i].body, socks[i].stripe), {400, 162.0 + i * 100},
                           Hint::Link(socks[i].match));
     for (int j = 5; j < 10; ++j) {
         const auto& sock = socks[9 - j];
-        Pairing::LinkCard(screen, Name("btn", j), std::string("Sock_") + sock.match + "_l", 92, Side::Left,
+        Pairing::LinkCard(screen, Name("btn", j), std::string("Sock_") + sock.match + "_l", 86, Side::Left,
                           SockFace(sock.body, sock.stripe), {880, 162.0 + rightRows[j - 5] * 100},
                           Hint::Link(sock.match));
     }
@@ -433,11 +433,11 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     ClipDraft& root = screen.Root();
     const int wants[] = {3, 4, 5, 6};
-    constexpr double block = 38;
+    constexpr double block = 42;
     for (int i = 0; i < 4; ++i) {
         const double x = 250 + i * 260;
         for (int k = 0; k < wants[i]; ++k)
-            Things::Draw(root, Thing::Block, x, 340 - k * (block + 2), block, Colours::cardHues[i]);
+            Things::Draw(root, Thing::Block, x, 350 - k * block, block, Colours::cardHues[i]);
         Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 432}, 100);
     }
     const int row[] = {1, 3, 0, 2};
