@@ -161,6 +161,7 @@ void Index::OpenLesson(int lesson) {
 }
 
 void Index::OnMenuLoaded(platform::Clip& menu) {
+    Pinwheel::Common::GuardTaps("lesson menu " + (menu.Scope() ? menu.Scope()->path : std::string()));
     platform::Clip* menuContainer = menu.ClipByName("container");
     if (!menuContainer) {
         platform::Debug("lesson menu " + (menu.Scope() ? menu.Scope()->path : std::string()) +
@@ -185,6 +186,7 @@ void Index::CloseLesson() {
     }
     common.PlayDJ();
     SetLogoVisible(false);
+    Pinwheel::Common::GuardTaps("the volume index");
 }
 
 void Index::SetLogoVisible(bool on) {

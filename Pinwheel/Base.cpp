@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Pinwheel/Settings.h"
 #include "platform/Debug.h"
 #include "platform/Stage.h"
 
@@ -43,13 +44,39 @@ void Base::InitOnce() {
 void Base::init() {
     crtLes = info.label;
     InitEvents();
+    const bool playsTitle = info.title == TitleSound::Play;
+    std::shared_ptr<platform::SoundChannel> title;  // the title sound this screen started
+    auto startTitle = [&] {
+        PlayTitle(playsTitle);
+        if (playsTitle) title = common.channel;
+    };
     if (info.order == SetupOrder::GameFirst) {
         InitGame();
-        PlayTitle(info.title == TitleSound::Play);
+        startTitle();
+    } else {
+        startTitle();
+        InitGame();
+    }
+    if (Settings::Current().guided) GuideIntro(title);
+}
+
+void Base::GuideIntro(const std::shared_ptr<platform::SoundChannel>& title) {
+    if (title && title->IsPlaying()) {
+        const platform::Ref<Base> self(this);
+        // Only a title that plays out leads on to the intro: one stopped by
+        // another sound or by leaving the screen ends the guide here.
+        title->OnComplete([self] {
+            if (Base* screen = self.Get(); screen && !screen->IsInert()) screen->StartIntro(screen->ClipByName("btnIntro"));
+        });
         return;
     }
-    PlayTitle(info.title == TitleSound::Play);
-    InitGame();
+    // The screen's own start (a game sound of InitGame) is not cut short.
+    if (common.channel && common.channel->IsPlaying() && common.channel != title) {
+        platform::Debug("screen " + MovieName() + ": guided intro skipped; " + common.channel->Path() +
+                        " plays at start");
+        return;
+    }
+    StartIntro(ClipByName("btnIntro"));
 }
 
 void Base::InitEvents() {
@@ -98,10 +125,28 @@ void Base::BackToMenu() { common.Back(*this); }
 
 void Base::ShowCheer(bool cheer) { common.ShowCheer(cheer, *this, ChildByName("btnCheck")); }
 
+void Base::StartIntro(platform::Clip* btn) {
+    PlayIntro(true, crtLes);
+    if (!btn) return;
+    const std::shared_ptr<platform::SoundChannel>& intro = common.channel;
+    if (!intro || !intro->IsPlaying()) {
+        // Nothing plays: the button must not say that something does.
+        platform::Debug("screen " + MovieName() + ": the intro of " + crtLes + " does not play; btnIntro stays on frame 1");
+        btn->StopAt(1);
+        return;
+    }
+    btn->StopAt(2);
+    // An intro that ends by itself puts the button back to rest, so that the
+    // next tap plays it again instead of stopping a silence.
+    const platform::Ref<platform::Clip> button(btn);
+    intro->OnComplete([button] {
+        if (platform::Clip* b = button.Get(); b && !b->IsInert() && b->CurrentFrame() == 2) b->StopAt(1);
+    });
+}
+
 void Base::OnIntroClick(platform::Clip& btn) {
     if (btn.CurrentFrame() == 1) {
-        PlayIntro(true, crtLes);
-        btn.StopAt(2);
+        StartIntro(&btn);
     } else {
         PlayIntro(false, crtLes);
         btn.StopAt(1);

@@ -83,6 +83,12 @@ protected:
 private:
     void InitOnce();
     void OnIntroClick(platform::Clip& btn);
+    // Plays the intro of crtLes and shows btnIntro (when there is one) on
+    // frame 2 for as long as the intro plays.
+    void StartIntro(platform::Clip* btn);
+    // Guided narration: the intro follows the title sound that init started
+    // (title), or starts at once when the screen started silent.
+    void GuideIntro(const std::shared_ptr<platform::SoundChannel>& title);
 
     ScreenInfo info;
     bool initialised = false;

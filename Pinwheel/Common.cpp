@@ -6,6 +6,7 @@
 
 #include "Pinwheel/CustomEvent.h"
 #include "Pinwheel/MsgEvent.h"
+#include "Pinwheel/Settings.h"
 #include "platform/Debug.h"
 #include "platform/Stage.h"
 
@@ -223,6 +224,12 @@ void Common::WhenLoadFails(platform::MovieHolder& holder, std::function<void(pla
 }
 
 // --- Navigation ---
+
+void Common::GuardTaps(const std::string& what) {
+    const double ms = Settings::Current().tapGuardMs;
+    if (ms <= 0) return;
+    if (platform::Stage* stage = platform::Stage::Current()) stage->IgnorePressesFor(ms, what);
+}
 
 void Common::Back(platform::DisplayObject& clip) { clip.Dispatch(CustomEvent::ReturnToIndexEvent, platform::Bubbles::Yes); }
 

@@ -116,6 +116,11 @@ public:
     // turns out that the movie cannot be loaded.
     void ShowCheer(bool cheer, platform::Clip& container, platform::DisplayObject* btn);
 
+    // Something new (a screen, a menu) has just appeared under a finger that
+    // may still be tapping: presses of the next Settings::tapGuardMs are
+    // dropped, each with a debug line naming what appeared.
+    static void GuardTaps(const std::string& what);
+
     // --- Upward navigation: bubbling events sent from the clip. ---
     void Back(platform::DisplayObject& clip);
     void LoadGameOrTanmi(const std::string& name, platform::DisplayObject& clip);

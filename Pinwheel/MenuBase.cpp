@@ -139,6 +139,7 @@ void MenuBase::ShowActivity(platform::Clip& screen, const platform::Ref<platform
     }
     host->AddChild(std::move(shown));
     shownHolder = holder;
+    Common::GuardTaps("screen " + MovieOf(screen));
     // Holders whose screens have been replaced go now; loads still running stay.
     std::erase_if(keptHolders, [&](const platform::Owner<platform::DisplayObject>& kept) {
         auto* h = dynamic_cast<platform::MovieHolder*>(kept.get());
@@ -182,6 +183,7 @@ void MenuBase::OnReturn() {
     StopAllSounds();
     PlayDJ();
     if (container) container->SetVisible(false);
+    Common::GuardTaps("lesson menu " + (menuRoot ? MovieOf(*menuRoot) : std::string("(gone)")));
     SendUp(CustomEvent::ShowLogo);
 }
 

@@ -1,7 +1,7 @@
 // The headless player: runs the course without a window on a virtual clock
 // and plays a script of pointer input, waits and pictures against it,
 // printing every debug line, sound and movie load as it happens.
-//   pinwheel-play [--app DIR] SCRIPT      (SCRIPT "-" reads standard input)
+//   pinwheel-play [--app DIR] [--guided] SCRIPT   (SCRIPT "-" reads standard input)
 // The script language is described in docs/player.md.
 #include <cstring>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "app/CourseSettings.h"
 #include "platform/ClassRegistry.h"
 #include "platform/PlayerSession.h"
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: pinwheel-play [--app DIR] SCRIPT   (SCRIPT - reads standard input)";
+constexpr const char* kUsage = "usage: pinwheel-play [--app DIR] [--guided] SCRIPT   (SCRIPT - reads standard input)";
 
 int Usage(const std::string& problem) {
     std::cerr << "pinwheel-play: " << problem << '\n' << kUsage << '\n';
@@ -30,10 +31,13 @@ int Usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
     std::string chosenFolder, scriptName;
+    bool guided = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0) {
             if (i + 1 >= argc) return Usage("--app needs a folder");
             chosenFolder = argv[++i];
+        } else if (std::strcmp(argv[i], app::kGuidedFlag) == 0) {
+            guided = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::cout << kUsage << '\n';
             return 0;
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
                   << '\n';
         return 1;
     }
+    app::ApplyCourseSettings(guided);
 #ifdef PINWHEEL_HAS_CODES
     Codes::RegisterClasses(platform::ClassRegistry::Instance());
 #endif

@@ -1,8 +1,9 @@
 // The course program: opens the main movie of the application folder in a
 // window that the volume index turns full screen, with sound.
-//   pinwheel [--app DIR] [--window]
+//   pinwheel [--app DIR] [--window] [--guided]
 // --window keeps the course in a window (for development; full-screen
-// requests of the program are then ignored).
+// requests of the program are then ignored). --guided makes every activity
+// screen narrate its intro without being asked.
 #include <SDL.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "app/CourseSettings.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ProgramStart.h"
 #include "platform/Stage.h"
@@ -42,20 +44,24 @@ struct SdlSession {
 int main(int argc, char** argv) {
     std::string chosenFolder;
     bool keepWindowed = false;
+    bool guided = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc) {
             chosenFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--window") == 0) {
             keepWindowed = true;
+        } else if (std::strcmp(argv[i], app::kGuidedFlag) == 0) {
+            guided = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::cout << "usage: pinwheel [--app DIR] [--window]\n"
+            std::cout << "usage: pinwheel [--app DIR] [--window] [--guided]\n"
                          "  --app DIR: the application folder, holding "
                       << app::kMainMovie << " and " << app::kVolumeFolder
                       << "/ (default: the folder of this program)\n"
-                         "  --window: stay in a window instead of going full screen\n";
+                         "  --window: stay in a window instead of going full screen\n"
+                         "  --guided: every activity screen narrates its intro after its title\n";
             return 0;
         } else {
-            return Fail(std::string("unknown argument ") + argv[i] + " (usage: pinwheel [--app DIR] [--window])");
+            return Fail(std::string("unknown argument ") + argv[i] + " (usage: pinwheel [--app DIR] [--window] [--guided])");
         }
     }
     const std::filesystem::path folder = app::ApplicationFolder(chosenFolder, argc > 0 ? argv[0] : nullptr);
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(folder, ec);
     if (ec) return Fail("cannot enter the application folder " + folder.string() + ": " + ec.message());
 
+    app::ApplyCourseSettings(guided);
     SdlSession sdl;
 #ifdef PINWHEEL_HAS_CODES
     Codes::RegisterClasses(platform::ClassRegistry::Instance());

@@ -163,8 +163,9 @@ ContentScreen Game1() {
 
 // Four numerals; each shows as many stars in the sky and says its count.
 ContentScreen Game2() {
+    // Its Check judges nothing, so the movie shows no Check button to tap.
     ContentScreen screen(lesson, "Game2", "Tap a number. Listen, and count the stars.",
-                         {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
+                         {B::Return, B::Intro, B::Restart, B::Prev, B::Next});
     MovieDraft& movie = screen.Movie();
     const int numbers[] = {6, 7, 8, 9};
     const char* words[] = {"six", "seven", "eight", "nine"};

@@ -1,6 +1,7 @@
 // Frame costs of the platform: a full repaint of a busy screen, the frame of
 // a drag (only the moved piece's area is repainted), pointer hit tests, and
-// the stroke layer's paint cost as its segments grow. The output is 1920 x
+// the stroke layer's paint cost as its segments grow, and a copy tray's
+// panel scrolling under the window that clips it. The output is 1920 x
 // 1080, the stage 1280 x 720. Run with --benchmark_repetitions=5 and read
 // the medians.
 #include <benchmark/benchmark.h>
@@ -142,6 +143,67 @@ void PointerHitTest(benchmark::State& state) {
     }
 }
 BENCHMARK(PointerHitTest)->Unit(benchmark::kMicrosecond);
+
+// A copy tray of 50 pieces of 56 px in a panel three windows tall, clipped
+// to its window and scrolled a few pixels per frame over the busy screen:
+// the frame that shows one move of the finger, and a press on the tray.
+struct ScrollingTray {
+    BusyScreen screen;
+    Clip* window = nullptr;
+    Clip* panel = nullptr;
+    ScrollingTray() {
+        Clip& root = screen.stage.Root();
+        auto cover = Make<Clip>();
+        cover->SetPosition({980, 100});
+        auto frame = Make<Shape>();
+        frame->BeginFill(0xEEDDBB);
+        frame->DrawRect(0, 0, 260, 500);
+        frame->EndFill();
+        cover->AddChild(std::move(frame));
+        window = &root.Add(std::move(cover));
+        auto tray = Make<Clip>();
+        auto bg = Make<Shape>();
+        bg->BeginFill(0xFFFFFF);
+        bg->DrawRect(980, 100, 260, 1500);
+        bg->EndFill();
+        tray->AddChild(std::move(bg));
+        for (int i = 0; i < 50; ++i) {
+            auto piece = Make<Clip>();
+            piece->SetPosition({1020 + (i % 3) * 80.0, 140 + (i / 3) * 84.0});
+            AddShape(*piece, i, 0xAA3355 + static_cast<std::uint32_t>(i) * 0x000301, 56);
+            tray->AddChild(std::move(piece));
+        }
+        panel = &root.Add(std::move(tray));
+        panel->ClipToWindow(window);
+    }
+};
+
+void ScrollingTrayFrame(benchmark::State& state) {
+    ScrollingTray tray;
+    Surface surface;
+    Renderer renderer;
+    renderer.Render(tray.screen.stage, surface.Get());
+    int step = 0;
+    double repainted = 0;
+    for (auto _ : state) {
+        tray.panel->SetY(-4.0 * (++step % 250));
+        repainted += renderer.Render(tray.screen.stage, surface.Get()).width;
+    }
+    benchmark::DoNotOptimize(repainted);
+}
+BENCHMARK(ScrollingTrayFrame)->Unit(benchmark::kMicrosecond);
+
+void ClippedTrayHitTest(benchmark::State& state) {
+    ScrollingTray tray;
+    tray.panel->SetY(-300);
+    std::vector<Point> points;
+    for (int i = 0; i < 64; ++i) points.push_back({990 + (i * 37) % 250 + 0.5, 20 + (i * 53) % 680 + 0.5});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&tray.screen.stage.PointerTargetAt(points[i++ % points.size()]));
+    }
+}
+BENCHMARK(ClippedTrayHitTest)->Unit(benchmark::kMicrosecond);
 
 // Painting the drawing board's stroke layer after n segments. Every n draws
 // the same picture, a zig-zag of 100 strokes across the whole board, cut

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Clip.h"
+#include "platform/Debug.h"
 #include "platform/Stage.h"
 
 namespace platform {
@@ -206,19 +207,85 @@ Point DisplayObject::StageToLocal(Point stagePoint) const {
 
 namespace {
 // Bounds of object's subtree in the space that `toSpace` maps into.
-Rect SubtreeBounds(const DisplayObject& object, const Matrix& toSpace) {
+enum class OwnClip { Apply, Ignore };
+
+Rect SubtreeBounds(const DisplayObject& object, const Matrix& toSpace, OwnClip ownClip = OwnClip::Apply) {
     Rect bounds = toSpace.ApplyBounds(object.ContentBounds());
     if (const auto* children = object.ChildList()) {
         for (const auto& child : *children) {
             bounds = bounds.United(SubtreeBounds(*child, toSpace * child->GetMatrix()));
         }
     }
+    if (ownClip == OwnClip::Apply)
+        for (const Quad& area : object.ClipAreas(toSpace)) bounds = bounds.Intersected(area.Bounds());
     return bounds;
+}
+
+// Set while a window's own rectangle is measured: a window that holds the
+// object it clips (or windows that clip each other) must not measure
+// itself through that object again.
+thread_local int measuringWindows = 0;
+
+struct WindowMeasure {
+    WindowMeasure() { ++measuringWindows; }
+    ~WindowMeasure() { --measuringWindows; }
+};
+
+// The window's rectangle in its own coordinates: its clip rectangle, or
+// else the bounds of what it draws. None while another window is measured.
+std::optional<Rect> WindowRect(const DisplayObject& window) {
+    if (window.ClipRect()) return window.ClipRect();
+    if (measuringWindows > 0) return std::nullopt;
+    WindowMeasure measuring;
+    return window.Bounds(&window);
 }
 }  // namespace
 
-Rect DisplayObject::Bounds(const DisplayObject* space) const {
-    if (space == this) return SubtreeBounds(*this, Matrix{});
+void DisplayObject::SetClipRect(std::optional<Rect> rect) {
+    if (rect && !(std::isfinite(rect->x) && std::isfinite(rect->y) && std::isfinite(rect->width) &&
+                  std::isfinite(rect->height))) {
+        Debug("clip rectangle of \"" + name + "\" is not a number; left unclipped");
+        rect.reset();
+    }
+    if (clipRect == rect) return;
+    Changed();
+    clipRect = rect;
+}
+
+void DisplayObject::ClipToWindow(DisplayObject* window) {
+    if (window == this) {
+        Debug("\"" + name + "\" cannot be its own clipping window; use its clip rectangle");
+        window = nullptr;
+    }
+    Changed();
+    clipWindow = Ref<DisplayObject>(window);
+}
+
+std::vector<Quad> DisplayObject::ClipAreas(const Matrix& toSpace) const {
+    std::vector<Quad> areas;
+    if (clipRect) areas.push_back(toSpace.ApplyQuad(*clipRect));
+    if (const DisplayObject* window = clipWindow.Get()) {
+        const std::optional<Rect> rect = WindowRect(*window);
+        const auto fromStage = LocalToStageMatrix().Inverted();
+        if (rect && fromStage) areas.push_back((toSpace * *fromStage * window->LocalToStageMatrix()).ApplyQuad(*rect));
+    }
+    return areas;
+}
+
+bool DisplayObject::ClipAdmits(Point stagePoint, const Matrix& toStage) const {
+    if (clipRect) {
+        const auto inverse = toStage.Inverted();
+        if (!inverse || !clipRect->Contains(inverse->Apply(stagePoint))) return false;
+    }
+    if (const DisplayObject* window = clipWindow.Get()) {
+        const std::optional<Rect> rect = WindowRect(*window);
+        if (rect && !rect->Contains(window->StageToLocal(stagePoint))) return false;
+    }
+    return true;
+}
+
+Matrix DisplayObject::MatrixTo(const DisplayObject* space) const {
+    if (space == this) return Matrix{};
     // The matrix from this object's coordinates to space's.
     Matrix toSpace = GetMatrix();
     const DisplayObject* node = parent;
@@ -228,7 +295,13 @@ Rect DisplayObject::Bounds(const DisplayObject* space) const {
         auto inverse = space->LocalToStageMatrix().Inverted();
         toSpace = inverse ? *inverse * LocalToStageMatrix() : Matrix{};
     }
-    return SubtreeBounds(*this, toSpace);
+    return toSpace;
+}
+
+Rect DisplayObject::Bounds(const DisplayObject* space) const { return SubtreeBounds(*this, MatrixTo(space)); }
+
+Rect DisplayObject::UnclippedBounds(const DisplayObject* space) const {
+    return SubtreeBounds(*this, MatrixTo(space), OwnClip::Ignore);
 }
 
 // Without a parent, the parent's coordinates are those the object's own
@@ -244,11 +317,24 @@ Point DisplayObject::PointerLocal() const {
     return StageToLocal(stage ? stage->PointerPosition() : Point{});
 }
 
-bool DisplayObject::HitTestBox(Point stagePoint) const { return Bounds(nullptr).Contains(stagePoint); }
+namespace {
+// Whether the clipping of every ancestor lets the point through: what an
+// ancestor clips away is hit by nothing inside it.
+bool AncestorsAdmit(const DisplayObject& object, Point stagePoint) {
+    for (const DisplayObject* node = object.Parent(); node; node = node->Parent())
+        if (node->IsClipped() && !node->ClipAdmits(stagePoint, node->LocalToStageMatrix())) return false;
+    return true;
+}
+}  // namespace
+
+bool DisplayObject::HitTestBox(Point stagePoint) const {
+    return Bounds(nullptr).Contains(stagePoint) && AncestorsAdmit(*this, stagePoint);
+}
 
 namespace {
 bool SubtreeHits(const DisplayObject& object, const Matrix& toStage, Point stagePoint, bool isTop) {
     if (!isTop && !object.Visible()) return false;
+    if (!object.ClipAdmits(stagePoint, toStage)) return false;
     auto inverse = toStage.Inverted();
     if (!inverse) return false;
     if (object.HitsContent(inverse->Apply(stagePoint))) return true;
@@ -262,7 +348,7 @@ bool SubtreeHits(const DisplayObject& object, const Matrix& toStage, Point stage
 }  // namespace
 
 bool DisplayObject::HitTestShape(Point stagePoint) const {
-    return SubtreeHits(*this, LocalToStageMatrix(), stagePoint, true);
+    return SubtreeHits(*this, LocalToStageMatrix(), stagePoint, true) && AncestorsAdmit(*this, stagePoint);
 }
 
 ListenerId DisplayObject::AddListener(const std::string& type, Listener listener, Once once) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,24 @@ public:
     const std::vector<GlowFilter>& Filters() const { return filters; }
     void SetFilters(std::vector<GlowFilter> list);
 
+    // Clipping to a rectangle: the object and everything below it are drawn,
+    // measured and hit only inside it. SetClipRect takes the rectangle in
+    // the object's own coordinates (none: unclipped). ClipToWindow takes it
+    // from another object, the window, wherever that lies and moves: the
+    // window's own clip rectangle, or else the bounds of what it draws (a
+    // tray's panel scrolls under a window that stays put). Both may hold.
+    void SetClipRect(std::optional<Rect> rect);
+    const std::optional<Rect>& ClipRect() const { return clipRect; }
+    void ClipToWindow(DisplayObject* window);
+    DisplayObject* ClipWindow() const { return clipWindow.Get(); }
+    bool IsClipped() const { return clipRect.has_value() || clipWindow; }
+    // The clipping rectangles, as the quadrilaterals they make in the space
+    // that `toSpace` maps the object's coordinates into.
+    std::vector<Quad> ClipAreas(const Matrix& toSpace) const;
+    // Whether a stage point lies inside every clipping rectangle (always,
+    // when unclipped); `toStage` is the object's matrix to the stage.
+    bool ClipAdmits(Point stagePoint, const Matrix& toStage) const;
+
     Values& Extra() { return values; }
     const Values& Extra() const { return values; }
 
@@ -118,6 +137,9 @@ public:
     // `space`, which must be the object itself or an ancestor; null means the
     // root of the tree (the stage when on stage).
     Rect Bounds(const DisplayObject* space = nullptr) const;
+    // The same without the object's own clipping: all that it holds,
+    // shown or clipped away (a scrolling panel's whole height).
+    Rect UnclippedBounds(const DisplayObject* space = nullptr) const;
     // Bounding width and height in the parent's coordinates.
     double Width() const;
     double Height() const;
@@ -180,6 +202,8 @@ protected:
 private:
     friend class Clip;
     void DeliverHere(Event& event);
+    // From this object's coordinates to space's (null: the root's).
+    Matrix MatrixTo(const DisplayObject* space) const;
 
     struct ListenerEntry {
         ListenerId id;
@@ -201,6 +225,8 @@ private:
     int timelineDepth = -1;
     ColorTransform colorTransform;
     std::vector<GlowFilter> filters;
+    std::optional<Rect> clipRect;
+    Ref<DisplayObject> clipWindow;
     Values values;
     std::vector<std::shared_ptr<ListenerEntry>> listeners;
     ScopePtr scope;

@@ -20,6 +20,17 @@ Rect Rect::RoundedOut() const {
     return FromEdges(std::floor(x), std::floor(y), std::ceil(Right()), std::ceil(Bottom()));
 }
 
+Rect Quad::Bounds() const {
+    double left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Point& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return Rect::FromEdges(left, top, right, bottom);
+}
+
 Rect Matrix::ApplyBounds(const Rect& r) const {
     if (r.IsEmpty()) return {};
     const Point corners[4] = {Apply({r.x, r.y}), Apply({r.Right(), r.y}), Apply({r.x, r.Bottom()}),

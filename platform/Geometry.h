@@ -47,6 +47,13 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A rectangle after a transform: four corners in order around it.
+struct Quad {
+    Point corners[4];
+    // The axis-aligned box around it.
+    Rect Bounds() const;
+};
+
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
@@ -55,6 +62,10 @@ struct Matrix {
     Point ApplyVector(Point p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     // The axis-aligned box around the transformed rectangle.
     Rect ApplyBounds(const Rect& r) const;
+    // The transformed rectangle itself, corner by corner.
+    Quad ApplyQuad(const Rect& r) const {
+        return {{Apply({r.x, r.y}), Apply({r.Right(), r.y}), Apply({r.Right(), r.Bottom()}), Apply({r.x, r.Bottom()})}};
+    }
     double Determinant() const { return a * d - b * c; }
     // None when the matrix is singular (a clip scaled to 0).
     std::optional<Matrix> Inverted() const;

@@ -180,6 +180,7 @@ struct PaintEntry {
     Rect contentExtent;  // its own drawing, margins included, in the painting space
     Rect extent;         // the whole subtree, margins included
     std::size_t end;     // one past its last descendant in the list
+    std::vector<Quad> clipAreas;  // the object's clipping, in the painting space
 };
 
 // Paints a display tree in two passes: the first lists the shown objects in
@@ -219,9 +220,10 @@ private:
         double margin = inheritedMargin;
         for (const GlowFilter& glow : object.Filters()) margin += GlowReach(glow);
         const std::size_t index = entries.size();
+        std::vector<Quad> clipAreas = object.ClipAreas(toSpace);
         const Rect raw = toSpace.ApplyBounds(object.ContentBounds());
-        const Rect content = raw.IsEmpty() ? Rect{} : raw.Inflated(margin);
-        entries.push_back({&object, toSpace, content, content, 0});
+        const Rect content = Clipped(raw.IsEmpty() ? Rect{} : raw.Inflated(margin), clipAreas);
+        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas)});
         Rect extent = content;
         if (const auto* children = object.ChildList()) {
             for (const auto& child : *children) {
@@ -234,9 +236,9 @@ private:
                 extent = extent.United(entries[childIndex].extent);
             }
         }
-        entries[index].extent = extent;
+        entries[index].extent = Clipped(extent, entries[index].clipAreas);
         entries[index].end = entries.size();
-        if (record == Record::Yes) Remember(object, extent);
+        if (record == Record::Yes) Remember(object, entries[index].extent);
         return index;
     }
 
@@ -293,7 +295,43 @@ private:
         cairo_pattern_destroy(group);
     }
 
+    // Nothing of a clipped subtree reaches past its clipping (one pixel of
+    // anti-aliasing at the clipping's edge aside).
+    static Rect Clipped(Rect extent, const std::vector<Quad>& areas) {
+        for (const Quad& area : areas) extent = extent.Intersected(area.Bounds().Inflated(1));
+        return extent;
+    }
+
     void PaintSubtree(std::size_t index) {
+        const PaintEntry& entry = entries[index];
+        if (entry.clipAreas.empty()) {
+            PaintContentAndChildren(index);
+            return;
+        }
+        // Cairo keeps the clipping to the areas until the state is restored;
+        // the culling rectangle shrinks with it while the subtree paints.
+        CairoSavedState state(cr);
+        cairo_identity_matrix(cr);
+        const Rect outerClip = clip;
+        for (const Quad& area : entry.clipAreas) {
+            const Point* corners = area.corners;
+            cairo_new_path(cr);
+            for (int i = 0; i < 4; ++i) {
+                const Point device = base.Apply(corners[i]);
+                if (i == 0)
+                    cairo_move_to(cr, device.x, device.y);
+                else
+                    cairo_line_to(cr, device.x, device.y);
+            }
+            cairo_close_path(cr);
+            cairo_clip(cr);
+            clip = clip.Intersected(base.ApplyBounds(area.Bounds()).Inflated(1));
+        }
+        if (!clip.IsEmpty()) PaintContentAndChildren(index);
+        clip = outerClip;
+    }
+
+    void PaintContentAndChildren(std::size_t index) {
         const PaintEntry& entry = entries[index];
         if (!entry.contentExtent.IsEmpty() && base.ApplyBounds(entry.contentExtent).Intersects(clip)) {
             const Matrix toDevice = base * entry.toSpace;

@@ -86,6 +86,8 @@ void Stage::RequestFullScreen(bool on) {
 DisplayObject* Stage::FindTarget(DisplayObject& object, const Matrix& toStage, Point p) {
     auto inverse = toStage.Inverted();
     if (!inverse) return nullptr;
+    // What is clipped away cannot be pressed: the search goes on below.
+    if (!object.ClipAdmits(p, toStage)) return nullptr;
     const Point local = inverse->Apply(p);
     const auto* children = object.ChildList();
     if (!children) return object.IsInteractive() && object.PointerEnabled() && object.HitsContent(local) ? &object : nullptr;
@@ -120,6 +122,7 @@ DisplayObject& Stage::PointerTargetAt(Point p) {
 namespace {
 DisplayObject* TopmostDrawn(DisplayObject& object, const Matrix& toStage, Point p, const DisplayObject* exclude) {
     if (&object == exclude || !object.Visible()) return nullptr;
+    if (!object.ClipAdmits(p, toStage)) return nullptr;
     if (const auto* children = object.ChildList()) {
         for (auto it = children->rbegin(); it != children->rend(); ++it) {
             if (DisplayObject* hit = TopmostDrawn(**it, toStage * (*it)->GetMatrix(), p, exclude)) return hit;
@@ -173,9 +176,24 @@ Ref<DisplayObject> Stage::Route(const char* type, Point p) {
     return target;
 }
 
+void Stage::IgnorePressesFor(double ms, std::string what) {
+    quietFrom = now;
+    quietUntil = std::isfinite(ms) && ms > 0 ? now + ms : -1;
+    quietReason = std::move(what);
+}
+
 void Stage::PointerDown(Point p) {
     DeletionGuard guard;
     pointerDown = true;
+    if (IgnoresPresses()) {
+        pressDropped = true;
+        pressTarget = {};
+        Debug("tap dropped: " + quietReason + " appeared " + std::to_string(static_cast<long>(now - quietFrom)) +
+              " ms ago");
+        Route(EventType::Move, p);
+        return;
+    }
+    pressDropped = false;
     pressTarget = Route(EventType::Press, p);
 }
 
@@ -187,6 +205,12 @@ void Stage::PointerMove(Point p) {
 void Stage::PointerUp(Point p) {
     DeletionGuard guard;
     pointerDown = false;
+    if (pressDropped) {
+        // The touch whose press was dropped ends without a release or click.
+        pressDropped = false;
+        Route(EventType::Move, p);
+        return;
+    }
     Ref<DisplayObject> target = Route(EventType::Release, p);
     DisplayObject* pressed = pressTarget.Get();
     pressTarget = {};

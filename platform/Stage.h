@@ -59,6 +59,13 @@ public:
     void PointerUp(Point p);
     // The pointer left the window: leave notices for everything under it.
     void PointerOut();
+    // Drops pointer presses that arrive in the next `ms` milliseconds of the
+    // stage clock, and the releases that end them (each dropped press writes
+    // a debug line naming `what` appeared); moves still arrive. A later
+    // call replaces the running quiet time. So a double tap whose first tap
+    // changed the screen does not tap the new screen too.
+    void IgnorePressesFor(double ms, std::string what);
+    bool IgnoresPresses() const { return now < quietUntil; }
     Point PointerPosition() const { return pointer; }
     bool PointerIsDown() const { return pointerDown; }
     // The object a press at the point would reach (the root clip when nothing else).
@@ -146,6 +153,10 @@ private:
     Point pointer;
     bool pointerDown = false;
     Ref<DisplayObject> pressTarget;
+    double quietUntil = -1;
+    double quietFrom = 0;
+    std::string quietReason;
+    bool pressDropped = false;  // the press of the current touch was dropped
     std::vector<Ref<DisplayObject>> hoverChain;
     Ref<DisplayObject> dragged;
     Point dragOffset;

@@ -13,11 +13,12 @@ void ClickToggles::Setup(platform::Clip& container, const std::string& btnName, 
 }
 
 void ClickToggles::Restart() {
+    gate.Restart();
     for (const auto& btn : btns) ClipList::ShowFrame(btn.Get(), btnDefaultFrame);
 }
 
 void ClickToggles::Toggle(platform::Clip& btn) const {
-    if (!gate.IsOpen()) return;
+    if (!gate.LetsThrough()) return;
     ClipList::ShowFrame(&btn, btn.CurrentFrame() == btnDefaultFrame ? btnJumpFrame : btnDefaultFrame);
 }
 

@@ -31,8 +31,9 @@ void Click_GuoHe::Setup(const std::string& btnName, const std::string& lineName,
 }
 
 void Click_GuoHe::OnStone(const platform::Clip& stone) {
+    // Any stone tapped before the marker was picked up shows the marker.
+    if (waitsForColor && !gate.LetsThrough()) return;
     if (stone.Extra().GetOr<int>("index", -1) != crtIndex) return;
-    if (waitsForColor && !gate.IsOpen()) return;
     if (platform::Clip* figure = mcMove.Get()) {
         figure->SetX(stone.X());
         figure->SetY(stone.Y());
@@ -44,6 +45,7 @@ void Click_GuoHe::OnStone(const platform::Clip& stone) {
 }
 
 void Click_GuoHe::Restart() {
+    gate.Restart();
     crtIndex = 0;
     for (const auto& segment : mcs)
         if (platform::Clip* clip = segment.Get()) clip->SetVisible(false);

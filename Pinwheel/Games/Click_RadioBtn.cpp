@@ -25,6 +25,7 @@ void Click_RadioBtn::Setup(int btnCount, const std::string& name, int defaultFra
 }
 
 void Click_RadioBtn::Restart() {
+    gate.Restart();
     for (const auto& btn : btns) ClipList::ShowFrame(btn.Get(), btnDefaultFrame);
 }
 
@@ -40,7 +41,7 @@ void Click_RadioBtn::OnClick(const platform::Clip& btn) {
     platform::Debug(std::to_string(*k));
     const std::vector<int>* group = GroupOf(*k);
     if (!group) return;  // a button in no group ignores clicks
-    if (waitsForColor && !gate.IsOpen()) return;
+    if (waitsForColor && !gate.LetsThrough()) return;
     for (int m : *group) {
         platform::Clip* member = ClipList::At(btns, m);
         if (!member) {

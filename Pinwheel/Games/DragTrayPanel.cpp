@@ -14,8 +14,17 @@ void DragTrayPanel::InitGame(int btnCount, const std::string& btnName, std::vect
     gameTm2->InitGame(btnCount, btnName, std::move(limits), holder, std::move(scales), rotateTri, std::move(btnTxts),
                       isSetTop);
     WireMenuButton(holder);
+    ClipPanelToWindow();
     WireScrolling(holder);
     Restart();
+}
+
+// The panel shows, and takes presses, only inside its window: the pieces
+// scrolled out of it are out of sight and out of reach.
+void DragTrayPanel::ClipPanelToWindow() {
+    platform::Clip* panel = Child("panelHost");
+    platform::Clip* cover = Child("mcCover");
+    if (panel && cover) panel->ClipToWindow(cover);
 }
 
 void DragTrayPanel::Restart() {
@@ -54,11 +63,12 @@ void DragTrayPanel::WireScrolling(platform::Clip& holder) {
 // The panel's y may range from the window's height minus the panel's height
 // up to 0, and its x by one unit. A panel no taller than the window does not
 // scroll: the rectangle would lie below its rest and make it jump on press.
+// The panel's height is all of it, also what its window hides.
 void DragTrayPanel::StartScroll() {
     platform::Clip* panel = Child("panelHost");
     const platform::Clip* cover = Child("mcCover");
     if (!panel || !cover) return;
-    const double top = cover->Height() - panel->Height();
+    const double top = cover->Height() - panel->UnclippedBounds(panel->Parent()).height;
     const platform::Rect bounds = top < 0 ? platform::Rect{panel->X(), top, 1, std::abs(top)}
                                           : platform::Rect{panel->X(), panel->Y(), 1, 0};
     DragPieces::StartDrag(*panel, platform::DragAnchor::KeepOffset, bounds);

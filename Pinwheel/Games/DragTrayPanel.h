@@ -1,8 +1,9 @@
 // The shared part of Drag_Free_Copy_Tanmi3 and Drag_Free_Copy_Tanmi4: an
 // inner copy-out template whose tray panel `panelHost` scrolls vertically
 // inside the window `mcCover` (drag its background `bg`) and opens and
-// closes, together with `menu`, from the optional `btnMenu`. Restart clears
-// the copies and closes the tray; its scroll position stays.
+// closes, together with `menu`, from the optional `btnMenu`. The window
+// clips the panel: what is scrolled out of it is neither seen nor pressed.
+// Restart clears the copies and closes the tray; its scroll position stays.
 #pragma once
 
 #include <memory>
@@ -42,6 +43,7 @@ protected:
 private:
     void ShowMenu(bool show);
     void WireMenuButton(platform::Clip& holder);
+    void ClipPanelToWindow();
     void WireScrolling(platform::Clip& holder);
     void StartScroll();
     bool PanelIsDragged() const;

@@ -39,10 +39,10 @@ void DrawingBoard::InitDrawWithTools(platform::Clip& screen, int boardIndex, int
 
     frameTickListener =
         screen.AddListener(platform::EventType::FrameTick, life.Guard([this](platform::Event&) { OnFrameBrush(); }));
-    pressListener =
-        screen.AddListener(platform::EventType::Press, life.Guard([this](platform::Event&) { OnDrawing(); }));
-    releaseListener =
-        screen.AddListener(platform::EventType::Release, life.Guard([this](platform::Event&) { StopPenMoving(); }));
+    pressListener = screen.AddListener(platform::EventType::Press,
+                                       life.Guard([this](platform::Event& event) { OnDrawing(PointOf(event)); }));
+    releaseListener = screen.AddListener(platform::EventType::Release,
+                                         life.Guard([this](platform::Event& event) { OnLift(PointOf(event)); }));
 
     WireThickness();
     WireColors();
@@ -165,33 +165,64 @@ void DrawingBoard::OnFrameBrush() {
 // pen shows and the system pointer may hide; anywhere else the stroke ends.
 void DrawingBoard::ChooseBrush() {
     const platform::Clip* group = drawGroup.Get();
-    const platform::Clip* colorBoard = mcColorBoard.Get();
     const bool onDrawing = group && group->HitTestShape(pointer);
-    const bool onColorBoard = colorBoard && colorBoard->Visible() && colorBoard->HitTestShape(pointer);
-    const bool penShows = onDrawing && !onColorBoard;
+    const bool penShows = onDrawing && !OnVisibleColorBoard(pointer);
     if (platform::Clip* pen = mcPen.Get()) pen->SetVisible(penShows);
     MouseVisible(!penShows);
     if (!penShows) StopPenMoving();
 }
 
-void DrawingBoard::OnDrawing() {
+// The point a pointer notice carries; the last tick's point for any other event.
+platform::Point DrawingBoard::PointOf(const platform::Event& event) const {
+    const auto* notice = dynamic_cast<const platform::PointerEvent*>(&event);
+    return notice ? notice->StagePoint() : pointer;
+}
+
+// The stroke starts where the finger came down, which may lie between two
+// frame ticks' points.
+void DrawingBoard::OnDrawing(platform::Point at) {
     const platform::Clip* board = mcBoard.Get();
     platform::StrokeLayer* strokes = strokeLayer.Get();
     platform::Clip* group = drawGroup.Get();
-    if (!board || !strokes || !group || !board->HitTestShape(pointer)) return;
-    strokes->MoveTo(pointer.x, pointer.y);
+    if (!board || !strokes || !group || !board->HitTestShape(at)) return;
+    strokes->MoveTo(at.x, at.y);
+    lastDrawn = at;
     if (penMoveListener != 0) return;  // at most one
-    penMoveListener =
-        group->AddListener(platform::EventType::Move, life.Guard([this](platform::Event&) { OnPenMove(); }));
+    penMoveListener = group->AddListener(platform::EventType::Move,
+                                         life.Guard([this](platform::Event& event) { OnPenMove(PointOf(event)); }));
 }
 
-// Draws to the point the last frame tick read, not to the notice's point:
-// several moves within one frame draw to the same point.
-void DrawingBoard::OnPenMove() {
+// Every pointer position is drawn to as it arrives, not only the one a
+// frame tick read: a fast zig-zag keeps its corners. A move onto the
+// visible colour board ends the stroke at once, as the next tick would.
+void DrawingBoard::OnPenMove(platform::Point at) {
+    if (OnVisibleColorBoard(at)) {
+        StopPenMoving();
+        return;
+    }
+    DrawTo(at);
+}
+
+void DrawingBoard::DrawTo(platform::Point at) {
     platform::StrokeLayer* strokes = strokeLayer.Get();
     if (!strokes) return;
     strokes->SetLineStyle(crtSize, crtColor, 1);
-    strokes->LineTo(pointer.x, pointer.y);
+    strokes->LineTo(at.x, at.y);
+    lastDrawn = at;
+}
+
+// The finger lifts where the last move left it, or, when the release comes
+// without a move before it, at a point of its own that the line reaches too.
+void DrawingBoard::OnLift(platform::Point at) {
+    const platform::Clip* group = drawGroup.Get();
+    if (penMoveListener != 0 && at != lastDrawn && group && group->HitTestShape(at) && !OnVisibleColorBoard(at))
+        DrawTo(at);
+    StopPenMoving();
+}
+
+bool DrawingBoard::OnVisibleColorBoard(platform::Point at) const {
+    const platform::Clip* colorBoard = mcColorBoard.Get();
+    return colorBoard && colorBoard->Visible() && colorBoard->HitTestShape(at);
 }
 
 void DrawingBoard::StopPenMoving() {

@@ -8,6 +8,8 @@
 //   board.InitDrawWithTools(*this, 3);
 // All strokes go to one stroke layer that keeps its pixels and repaints only
 // each new segment, so the cost of a frame does not grow with the strokes drawn.
+// A stroke runs through every pointer position that arrives, from the press
+// to the release, however many arrive between two frame ticks.
 #pragma once
 
 #include <array>
@@ -50,8 +52,12 @@ private:
     void WireColors();
     void OnFrameBrush();
     void ChooseBrush();
-    void OnDrawing();
-    void OnPenMove();
+    platform::Point PointOf(const platform::Event& event) const;
+    void OnDrawing(platform::Point at);
+    void OnPenMove(platform::Point at);
+    void DrawTo(platform::Point at);
+    void OnLift(platform::Point at);
+    bool OnVisibleColorBoard(platform::Point at) const;
     void StopPenMoving();
     void SetThickness();
     void SetColor();
@@ -71,9 +77,11 @@ private:
     double crtSize = thickArray[0];
     std::uint32_t crtColor = noColor;
     int defaultColor = noDefaultColor;
-    // The stage pointer as the last frame tick read it: the pen's place, the
-    // point of every hit test and the end of every stroke segment.
+    // The stage pointer as the last frame tick read it: the pen's place and
+    // the point at which the tick decides whether the stroke goes on.
     platform::Point pointer;
+    // Where the stroke in progress has reached.
+    platform::Point lastDrawn;
     platform::ListenerId frameTickListener = 0;
     platform::ListenerId pressListener = 0;
     platform::ListenerId releaseListener = 0;

@@ -28,6 +28,7 @@ void LinkCore::InitState() {
     }
     UnableGame();
     if (platform::Clip* screen = container.Get()) lineHelper.InitLine(lineThickness, lineColor, *screen);
+    ResetOwnState();
 }
 
 void LinkCore::UnableGame() {

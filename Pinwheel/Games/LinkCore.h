@@ -38,6 +38,8 @@ protected:
     virtual void OnButton(int k) = 0;
     // The button's links as InitState leaves them.
     virtual void ForgetLinks(platform::Clip& btn) const = 0;
+    // The template's own part of InitState, after the links have gone.
+    virtual void ResetOwnState() {}
 
     const std::string templateName;
     DrawLine lineHelper;

@@ -25,7 +25,8 @@ public:
     bool Check() const { return CheckKey(ansArray); }
 
 private:
-    bool Answering() const override { return gate.IsOpen(); }
+    bool Answering() const override { return gate.LetsThrough(); }
+    void ResetOwnState() override { gate.Restart(); }
     ColorGate gate;
 };
 

@@ -32,11 +32,13 @@ struct ChildIdentity {
     std::string name;
     std::shared_ptr<const nlohmann::json> data;  // null when the child has none
     ScopePtr scope;
+    std::optional<Rect> clipRect;
 
     void Apply(DisplayObject& object) const {
         object.SetName(name);
         object.SetScope(scope);
         if (data) AttachData(object, *data);
+        if (clipRect) object.SetClipRect(clipRect);
     }
 };
 
@@ -268,7 +270,7 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
 }
 
 std::function<Owner<DisplayObject>()> MovieBuilder::MakeCreate(const Child& child, const FactoryPtr& instanceOf) {
-    ChildIdentity identity{child.name, nullptr, scope};
+    ChildIdentity identity{child.name, nullptr, scope, child.clipRect};
     if (child.data.is_object() && !child.data.empty()) identity.data = std::make_shared<const nlohmann::json>(child.data);
     if (const auto* shape = std::get_if<ShapeItem>(&child.content)) {
         auto item = std::make_shared<const ShapeItem>(*shape);

@@ -68,6 +68,9 @@ struct Child {
     // firstFrame when the first is later (a copy of it) or there is none.
     std::vector<Keyframe> keys;
     nlohmann::json data;  // free data (e.g. "hint") for this instance, an object or null
+    // An instance's children are drawn and hit only inside this rectangle
+    // of its own coordinates; none: unclipped. Instances of symbols only.
+    std::optional<Rect> clipRect;
     friend bool operator==(const Child&, const Child&) = default;
 };
 

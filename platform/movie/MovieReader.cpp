@@ -225,7 +225,7 @@ nlohmann::json ReadData(const JsonPlace& place) {
 
 const std::initializer_list<std::string_view> kChildFields = {
     "name", "shape", "text", "image", "symbol", "firstFrame", "lastFrame", "x", "y", "scaleX", "scaleY",
-    "rotation", "skew", "alpha", "visible", "keys", "data"};
+    "rotation", "skew", "alpha", "visible", "keys", "data", "clipRect"};
 
 Child ReadChild(const JsonPlace& place) {
     Child child;
@@ -253,6 +253,10 @@ Child ReadChild(const JsonPlace& place) {
             child.keys = ReadKeyList(member), hasKeys = true;
         } else if (name == "data") {
             child.data = ReadData(member);
+        } else if (name == "clipRect") {
+            child.clipRect = ReadBox(member);
+            if (child.clipRect->width < 0 || child.clipRect->height < 0)
+                member.Fail("a clipping rectangle's width and height are at least 0");
         } else if (ReadKeyField(name, member, inlineKey)) {
             hasInlineKey = true;
         } else {
@@ -260,6 +264,8 @@ Child ReadChild(const JsonPlace& place) {
         }
     });
     if (kinds != 1) place.Fail("a child is exactly one of shape, text, image, symbol");
+    if (child.clipRect && !std::holds_alternative<InstanceItem>(child.content))
+        place.Member("clipRect").Fail("only an instance of a symbol has children to clip");
     if (hasInlineKey && hasKeys) place.Fail("a child gives either its place inline (x, y, ...) or a list of keys, not both");
     if (!hasKeys) {
         inlineKey.frame = child.firstFrame;

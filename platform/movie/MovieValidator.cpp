@@ -100,6 +100,18 @@ Found CheckContent(const Child& child, const ChildWhere& where, const SymbolGrap
     return std::nullopt;
 }
 
+Found CheckClipRect(const Child& child, const ChildWhere& where) {
+    if (!child.clipRect) return std::nullopt;
+    const Rect& r = *child.clipRect;
+    if (!std::holds_alternative<InstanceItem>(child.content))
+        return Problem{where() + "/clipRect", "only an instance of a symbol has children to clip"};
+    if (!Finite({r.x, r.y, r.width, r.height}))
+        return Problem{where() + "/clipRect", "the clipping rectangle's numbers must be finite"};
+    if (r.width < 0 || r.height < 0)
+        return Problem{where() + "/clipRect", "a clipping rectangle's width and height are at least 0"};
+    return std::nullopt;
+}
+
 Found CheckKeys(const Child& child, int lastFrame, const ChildWhere& where) {
     int previous = 0;
     for (std::size_t k = 0; k < child.keys.size(); ++k) {
@@ -127,6 +139,7 @@ Found CheckChild(const Child& child, const Symbol& symbol, const ChildWhere& whe
                                     std::to_string(child.firstFrame) + ".." + std::to_string(symbol.frames) +
                                     " (or be 0 for the last frame)"};
     if (!child.data.is_null() && !child.data.is_object()) return Problem{where() + "/data", "data must be an object"};
+    if (Found problem = CheckClipRect(child, where)) return problem;
     if (Found problem = CheckContent(child, where, graph)) return problem;
     return CheckKeys(child, lastFrame, where);
 }

@@ -151,6 +151,7 @@ Json ChildJson(const Child& child) {
         out["keys"] = std::move(keys);
     }
     if (!child.data.is_null()) out["data"] = Copy(child.data);
+    if (child.clipRect) out["clipRect"] = Box(*child.clipRect);
     return out;
 }
 

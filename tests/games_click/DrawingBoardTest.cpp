@@ -1,5 +1,5 @@
 // The drawing board: strokes on the board in the chosen colour and
-// thickness, drawn to the pointer position of the last frame tick; the pen
+// thickness, drawn through every pointer position that arrives; the pen
 // that follows the pointer; "ShowMouse" / "HideMouse" on every tick.
 #include "ClickFixture.h"
 #include "Pinwheel/CustomEvent.h"
@@ -168,19 +168,43 @@ TEST_F(DrawingBoardTest, LinesAreBlackAndFivePixelsThickBeforeAnyChoice) {
     EXPECT_EQ(picture.Rgb({200, 320}), 0x000000u);
 }
 
-TEST_F(DrawingBoardTest, StrokesGoToThePointStoredAtTheLastFrameTick) {
+// Moves that arrive between two frame ticks are each drawn to, so the line
+// goes where the finger went, not only where the ticks found it.
+TEST_F(DrawingBoardTest, StrokesReachEveryPointerPositionAndNotOnlyTheTicks) {
     drawing.InitDrawWithTools(*screen);
     Press({200, 200});
     stage->PointerMove({300, 200});
     stage->PointerMove({350, 200});
     {
         Picture picture(*stage);
-        EXPECT_EQ(picture.Rgb({250, 200}), kBoardColor) << "moves within one frame draw to the stored point";
+        EXPECT_EQ(picture.Rgb({250, 200}), 0x000000u) << "moves within one frame draw to their own points";
+        EXPECT_EQ(picture.Rgb({345, 200}), 0x000000u);
+        EXPECT_EQ(picture.Rgb({360, 200}), kBoardColor);
     }
-    stage->Tick();
-    stage->PointerMove({320, 200});
+    // The last move before the release, with no tick between them.
+    stage->PointerMove({350, 260});
+    stage->PointerUp({350, 260});
     Picture picture(*stage);
-    EXPECT_EQ(picture.Rgb({340, 200}), 0x000000u) << "the line ends where the tick found the pointer";
+    EXPECT_EQ(picture.Rgb({350, 255}), 0x000000u) << "the last move before the release is drawn";
+}
+
+// A fast zig-zag between two ticks, drawn thick: every corner is reached
+// and no sharp join shows a notch of board colour at its tip.
+TEST_F(DrawingBoardTest, AFastZigZagKeepsItsCornersWithoutGapsAtTheJoins) {
+    drawing.InitDrawWithTools(*screen);
+    Click(*thickButtons[3]);  // 15 thick
+    Press({150, 150});
+    const std::vector<platform::Point> corners = {{250, 450}, {350, 150}, {450, 450}, {550, 150}};
+    for (const platform::Point& corner : corners) stage->PointerMove(corner);
+    stage->PointerUp(corners.back());
+    Picture picture(*stage);
+    for (const platform::Point& p : {platform::Point{200, 300}, {300, 300}, {400, 300}, {500, 300}})
+        EXPECT_EQ(picture.Rgb(p), 0x000000u) << "the middle of each leg at " << p.x;
+    // The tips: just beyond each apex, inside the line's half width.
+    EXPECT_EQ(picture.Rgb({250, 456}), 0x000000u);
+    EXPECT_EQ(picture.Rgb({350, 144}), 0x000000u);
+    EXPECT_EQ(picture.Rgb({450, 456}), 0x000000u);
+    EXPECT_EQ(picture.Rgb({350, 136}), kBoardColor) << "and no further than the half width";
 }
 
 TEST_F(DrawingBoardTest, APressOffTheBoardStartsNoStrokeAndAPressOnAStrokeDoes) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DragFixture.h"
+#include "games_click/ClickFixture.h"
 #include "Pinwheel/Games/Drag_Free_Copy.h"
 #include "Pinwheel/Games/Drag_Free_CopyInHost.h"
 #include "Pinwheel/Games/Drag_Free_CopyInHost2.h"
@@ -290,32 +291,78 @@ TEST(DragTrayPanel, TheTrayScrollsVerticallyWithinTheWindowAndRestartKeepsItsScr
     build.InitGame(3, "btn", {1, 1, 1}, s.screen);
     s.OpenMenu();
     Clip& panel = s.Panel();
-    // The pointer stays over bg throughout, so the drag goes on while y is
-    // held between 400 - 1000 and 0.
+    // The pointer stays over bg inside the window (y 0 .. 400), so the drag
+    // goes on while y is held between 400 - 1000 and 0.
     s.Press({1150, 390});
-    s.stage.PointerMove({1150, -250});
-    EXPECT_EQ(panel.Y(), -600);
-    s.stage.PointerMove({1150, 490});
-    EXPECT_EQ(panel.Y(), 0);
-    s.stage.PointerMove({1155, 290});
-    EXPECT_EQ(panel.Y(), -100);
+    s.stage.PointerMove({1155, 10});
+    EXPECT_EQ(panel.Y(), -380);
     EXPECT_EQ(panel.X(), 1001) << "x may move by one unit";
-    s.stage.PointerUp({1155, 290});
-    s.stage.PointerMove({1155, 100});
+    s.stage.PointerMove({1150, 395});
+    EXPECT_EQ(panel.Y(), 0);
+    s.stage.PointerMove({1150, 290});
+    EXPECT_EQ(panel.Y(), -100);
+    s.stage.PointerUp({1150, 290});
+    s.stage.PointerMove({1150, 100});
     EXPECT_EQ(panel.Y(), -100) << "a release on bg ends the scroll";
+    for (int i = 0; i < 2; ++i) {
+        s.Press({1150, 390});
+        s.stage.PointerMove({1150, 10});
+        s.stage.PointerUp({1150, 10});
+    }
+    EXPECT_EQ(panel.Y(), -600) << "the panel's bottom reaches the window's and no further";
 
     // Leaving bg sideways ends it too.
-    s.Press({1155, 300});
-    s.stage.PointerMove({1155, 200});
-    EXPECT_EQ(panel.Y(), -200);
+    s.Press({1155, 100});
+    s.stage.PointerMove({1155, 300});
+    EXPECT_EQ(panel.Y(), -400);
+    s.stage.PointerMove({700, 300});
     s.stage.PointerMove({700, 200});
-    s.stage.PointerMove({700, 100});
-    EXPECT_EQ(panel.Y(), -200);
-    s.stage.PointerUp({700, 100});
+    EXPECT_EQ(panel.Y(), -400);
+    s.stage.PointerUp({700, 200});
+    // And so does leaving the window, where bg is clipped away.
+    s.Press({1155, 300});
+    s.stage.PointerMove({1155, 500});
+    s.stage.PointerMove({1155, 600});
+    EXPECT_EQ(panel.Y(), -200) << "the scroll ended as the finger left the window";
+    s.stage.PointerUp({1155, 600});
 
     build.Restart();
     EXPECT_FALSE(panel.Visible());
     EXPECT_EQ(panel.Y(), -200) << "Restart leaves the scroll where the child left it";
+}
+
+// The window clips its panel: pieces scrolled out of it are not drawn, and
+// a press where they lie outside the window reaches what is below.
+TEST(DragTrayPanel, TheWindowHidesAndShieldsThePiecesScrolledOutOfIt) {
+    CopyScreen s(Tray::InPanel, 12);  // pieces down to y 720, the window ends at 400
+    AddPiece(s.screen, "under", 1000, 420, 200, 300, Txt::No, 0x22AA22);
+    s.screen.SetChildIndex(*s.screen.ClipByName("under"), 0);  // below the tray
+    Drag_Free_Copy_Tanmi3 build;
+    build.InitGame(12, "btn", std::vector<int>(12, 1), s.screen);
+    s.OpenMenu();
+    Clip& under = *s.screen.ClipByName("under");
+    const Point hidden = s.TrayPoint(8);  // at y 520, below the window
+    ASSERT_GT(hidden.y, 400);
+    EXPECT_EQ(&s.stage.PointerTargetAt(hidden), &under) << "the press passes the clipped-away piece";
+    {
+        clickfixture::Picture picture(s.stage);
+        EXPECT_EQ(picture.Rgb(hidden), 0x22AA22u) << "the piece is not drawn outside the window";
+        EXPECT_EQ(picture.Rgb({1150, 390}), 0xCCCCCCu) << "the panel shows inside it";
+    }
+    s.Press(hidden);
+    s.stage.PointerUp(hidden);
+    EXPECT_TRUE(build.AddedBtns().empty()) << "no copy from a piece out of sight";
+
+    // Scrolled up, the same piece comes into the window and gives a copy.
+    s.Press({1150, 390});
+    s.stage.PointerMove({1150, 90});
+    s.stage.PointerUp({1150, 90});
+    ASSERT_EQ(s.Panel().Y(), -300);
+    const Point shown = s.TrayPoint(8);
+    ASSERT_LT(shown.y, 400);
+    EXPECT_TRUE(s.TrayPiece(8).IsAncestorOf(s.stage.PointerTargetAt(shown)));
+    s.CopyTo(8, {500, 300});
+    EXPECT_EQ(build.AddedBtns().size(), 1u);
 }
 
 TEST(DragTrayPanel, ACopyDraggedOutOfTheTrayAcrossItsBackgroundKeepsFollowing) {

@@ -164,6 +164,22 @@ TEST(MovieBuilder, FreeDataIsAttachedAsJsonUnderEachKeyTheChildsOverTheSymbols) 
     }
 }
 
+// An instance's clipping rectangle is its own, and its fresh copies have it too.
+TEST(MovieBuilder, AClipRectangleClipsTheInstanceAndItsCopies) {
+    Child window = InstanceChild("mcCover", "Window", 100, 50);
+    window.clipRect = Rect{0, 0, 200, 120};
+    Owner<Clip> built = BuildOrFail(MakeMovie(
+        {MakeSymbol("root", 1, {window, InstanceChild("plain", "Window")}),
+         MakeSymbol("Window", 1, {ShapeChild("panel", {0, 0, 200, 600})})}));
+    ASSERT_TRUE(built);
+    Clip* clipped = built->ClipByName("mcCover");
+    ASSERT_NE(clipped, nullptr);
+    EXPECT_EQ(clipped->ClipRect(), (std::optional<Rect>{Rect{0, 0, 200, 120}}));
+    EXPECT_EQ(clipped->Height(), 120) << "what the window shows";
+    EXPECT_EQ(clipped->UnclippedBounds(built.get()).height, 600) << "what it holds";
+    EXPECT_FALSE(built->ClipByName("plain")->ClipRect());
+}
+
 TEST(MovieBuilder, EveryObjectBuiltCarriesTheMoviesScope) {
     TempFolder app;
     app.WritePng("Volume3/pic.png", 4, 4);
@@ -299,6 +315,17 @@ TEST(MovieBuilder, InvalidMoviesMadeInCodeAreRefusedLikeFiles) {
     auto result = builder.Build(MakeMovie({MakeSymbol("root", 1, {InstanceChild("x", "Nowhere")})}));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.Error().Describe(), "movie code.movie.json: /symbols/0/layers/0/children/0: symbol \"Nowhere\" is not defined");
+    // A clipping rectangle is checked as the reader checks it.
+    Child clippedShape = ShapeChild("box", {0, 0, 5, 5});
+    clippedShape.clipRect = Rect{0, 0, 5, 5};
+    Child inverted = InstanceChild("piece", "Piece");
+    inverted.clipRect = Rect{0, 0, 5, -1};
+    for (const Child& child : {clippedShape, inverted}) {
+        MovieBuilder again(PathResolver(""), "code.movie.json", std::make_shared<MovieScope>());
+        auto refused = again.Build(MakeMovie({MakeSymbol("root", 1, {child}), MakeSymbol("Piece", 1, {})}));
+        ASSERT_FALSE(refused) << child.name;
+        EXPECT_NE(refused.Error().Describe().find("/children/0/clipRect: "), std::string::npos) << child.name;
+    }
     // Even a movie wrongly passed as already checked fails instead of crashing.
     for (const Movie& unchecked : {MakeMovie({MakeSymbol("root", 1, {})}, "missing"),
                                    MakeMovie({MakeSymbol("root", 1, {InstanceChild("me", "root")})})}) {

@@ -71,6 +71,12 @@ std::vector<BrokenFile> BrokenFiles() {
          Line("/symbols/0/actions/1: frame actions jump from frame to frame without end (2 -> 3 -> 2)")},
         {"label given twice", R"({"root": "root", "symbols": [{"id": "root", "frames": 3, "labels": [{"name": "a", "frame": 1}, {"name": "a", "frame": 2}]}]})",
          Line("/symbols/0/labels/1: label \"a\" is given twice")},
+        {"clipping what has no children", WithChildren(R"({"text": "a", "clipRect": [0, 0, 10, 10]})"),
+         Line("/symbols/0/layers/0/children/0/clipRect: only an instance of a symbol has children to clip")},
+        {"clipping rectangle of negative size", WithChildren(R"({"symbol": "A", "clipRect": [0, 0, -10, 10]})", R"(, {"id": "A"})"),
+         Line("/symbols/0/layers/0/children/0/clipRect: a clipping rectangle's width and height are at least 0")},
+        {"clipping rectangle of three numbers", WithChildren(R"({"symbol": "A", "clipRect": [0, 0, 10]})", R"(, {"id": "A"})"),
+         Line("/symbols/0/layers/0/children/0/clipRect: expected [x, y, width, height]")},
         {"data not an object", WithChildren(R"({"text": "a", "data": [1]})"), Line("/symbols/0/layers/0/children/0/data: data is an object of named values")},
         {"nesting too deep", std::string(101, '[') + std::string(101, ']'), Line("line 1, column 101: values nest deeper than 100 levels")},
     };

@@ -78,6 +78,7 @@ Movie EveryFeature() {
     Child hidden = InstanceChild("mc0", "Piece", -5.125, 1e-3);
     hidden.keys[0].visible = false;
     hidden.keys[0].rotation = 180;
+    hidden.clipRect = platform::Rect{-5, 0, 120.5, 80};
     screen.layers = {{"back", {ellipse, polygon}}, {"", {text, plainText, picture}}, {"pieces", {tweened, hidden}}};
     screen.data = {{"note", nullptr}};
     movie.symbols = {screen, piece};
@@ -100,7 +101,7 @@ TEST(MovieFile, WriterUsesHashColoursAndLeavesDefaultsOut) {
     EXPECT_NE(text.find("\"#336699\""), std::string::npos);
     // One child a line; a child at the defaults is its content alone.
     EXPECT_NE(text.find("\n    {\"text\":\"7\"}"), std::string::npos);
-    EXPECT_NE(text.find("\n    {\"name\":\"mc0\",\"symbol\":\"Piece\",\"x\":-5.125,\"y\":0.001,\"rotation\":180,\"visible\":false}"),
+    EXPECT_NE(text.find("\n    {\"name\":\"mc0\",\"symbol\":\"Piece\",\"x\":-5.125,\"y\":0.001,\"rotation\":180,\"visible\":false,\"clipRect\":[-5,0,120.5,80]}"),
               std::string::npos);
 }
 

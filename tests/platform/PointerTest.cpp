@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "platform/Debug.h"
 
 using namespace platform;
 
@@ -209,4 +210,40 @@ TEST(Drag, BoundedDragThatStopsOnLeave) {
         EXPECT_EQ(panel.X(), c.expected.x) << c.what;
         EXPECT_EQ(panel.Y(), c.expected.y) << c.what;
     }
+}
+
+// The quiet time after something new appeared: presses (and the releases
+// that end them) are dropped, moves still arrive, and a touch that began
+// before the quiet time still ends in its click.
+TEST(PointerNotices, QuietTimeDropsPressesAndTheirReleasesOnly) {
+    Stage stage;
+    fixture::AddBox(stage.Root(), "a", 0, 0, 100, 100);
+    Recorder rec;
+    for (const char* type : {EventType::Press, EventType::Release, EventType::Click, EventType::Move})
+        rec.Listen(stage.Root(), type);
+    DebugCapture debug;
+
+    stage.PointerDown({10, 10});  // a touch begun before the new screen
+    stage.IgnorePressesFor(300, "screen x");
+    stage.PointerUp({10, 10});
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"press:a", "release:a", "click:a"}));
+
+    rec.log.clear();
+    stage.Advance(299);
+    stage.PointerDown({20, 20});
+    stage.PointerMove({30, 30});
+    stage.Advance(10);  // the quiet time ends during the touch: its release stays dropped
+    stage.PointerUp({30, 30});
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"move:a", "move:a", "move:a"}));
+    EXPECT_TRUE(debug.Contains("tap dropped: screen x appeared"));
+
+    rec.log.clear();
+    stage.PointerDown({10, 10});
+    stage.PointerUp({10, 10});
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"press:a", "release:a", "click:a"}));
+
+    rec.log.clear();
+    stage.IgnorePressesFor(0, "nothing");
+    stage.PointerDown({10, 10});
+    EXPECT_EQ(rec.log, std::vector<std::string>{"press:a"}) << "a quiet time of 0 drops nothing";
 }

@@ -153,7 +153,16 @@ Pinwheel::Base* PlayThrough::Open(int lesson, const std::string& activity) {
     }
     if (Outcome tapped = TapToArrive(*button); !tapped) ADD_FAILURE() << tapped.problem;
     Pinwheel::Base* screen = WaitForScreen(nullptr);
-    for (int i = 0; screen && i < steps; ++i) screen = Step("btnNext");
+    for (int i = 0; screen && i < steps; ++i) {
+        if (!screen->ChildByName("btnNext")) {
+            // Past the chain's end (a last game with games after it that no
+            // entry reaches): the screen asks the menu for it, as a Next would.
+            screen->common.LoadGameOrTanmi(activity, *screen);
+            screen = WaitForScreen(screen);
+            break;
+        }
+        screen = Step("btnNext");
+    }
     if (!screen) {
         ADD_FAILURE() << "lesson " << lesson << ": " << activity << " did not open";
         return nullptr;
@@ -206,8 +215,16 @@ std::string PlayThrough::Check(Pinwheel::Base& screen) {
         return "";
     }
     if (Outcome tapped = Finger().Click(*button); !tapped) ADD_FAILURE() << tapped.problem;
-    Ticks(3);
-    return FeedbackShown(screen);
+    // Some screens play a closing animation before their cheer: up to five
+    // seconds of frames.
+    for (int tick = 0; tick < 120; ++tick) {
+        Ticks(1);
+        if (std::string shown = FeedbackShown(screen); !shown.empty()) {
+            Ticks(2);
+            return shown;
+        }
+    }
+    return "";
 }
 
 Outcome PlayThrough::TapToArrive(const platform::DisplayObject& button) {

@@ -41,7 +41,8 @@ protected:
     // From the volume index to the activity, the way a child goes: closes
     // the intro panel, taps the lesson's card, the menu entry (a1 qingjing,
     // a2 tanmi1, a3 game1, a4 baobao) and then Next as often as the chain
-    // needs. Fails the test (and returns null) when the way is blocked.
+    // needs; a game past the chain's end is asked for by the last screen, as
+    // its Next would. Fails the test (and returns null) when the way is blocked.
     Pinwheel::Base* Open(int lesson, const std::string& activity);
     // Taps the current screen's btnNext or btnPrev and waits for the next
     // screen to replace it.
@@ -56,8 +57,9 @@ protected:
     Pinwheel::Base* Screen();
     Solvers SolversFor(Pinwheel::Base& screen) { return Solvers(*stage, screen); }
 
-    // Taps btnCheck and lets the feedback movie load: "cheer", "fail" or ""
-    // when nothing came.
+    // Taps btnCheck and lets the feedback movie load, waiting up to five
+    // seconds for a screen's closing animation: "cheer", "fail" or "" when
+    // nothing came.
     std::string Check(Pinwheel::Base& screen);
     // Lets the feedback movie play out (Check answers again afterwards).
     void WaitForFeedbackToEnd();

@@ -1,7 +1,7 @@
 // Content set 3 on the generated assets: the shared suites over its screens,
 // and beyond them: the story plays to frame 50 and Bear plays it again, the
-// number buttons show their stars and say their counts, game2's Check shows
-// nothing, the balloon may take either colour, the number slots show what
+// number buttons show their stars and say their counts, game2 shows no Check
+// button, the balloon may take either colour, the number slots show what
 // covers them only when the pictures are right, links can be undone, and
 // the toy box's counter pots give ten each.
 #include <algorithm>
@@ -18,11 +18,11 @@ namespace {
 using platform::Clip;
 using platform::Point;
 
-// game2 carries a Check that judges nothing; it has its own test below.
+// game2's Check judges nothing, so its movie shows no Check button.
 const std::vector<ScreenCase> set03 = {
     {3, "qingjing", "Qingjing", "Qingjing", false}, {3, "tanmi1", "TanMi1", "TanMi", false},
     {3, "tanmi2", "TanMi2", "", false},             {3, "game1", "Game1", "Game", true},
-    {3, "game3", "Game3", "", true},                {3, "game4", "Game4", "", true},
+    {3, "game2", "Game2", "", false},               {3, "game3", "Game3", "", true},                {3, "game4", "Game4", "", true},
     {3, "game5", "Game5", "", true},                {3, "game6", "Game6", "", true},
     {3, "baobao", "Baobao", "Baobao", true},
 };
@@ -205,24 +205,6 @@ TEST_F(Set03, Game2sNumbersShowTheirStarsAndSayTheirCount) {
     ASSERT_TRUE(Done(SolversFor(*screen).Press("btnRestart")));
     EXPECT_FALSE(IsPlaying(Sound("Game2_Sd2")));
     EXPECT_EQ(sky->CurrentFrame(), 1);
-}
-
-TEST_F(Set03, Game2OpensSilentlyNarratesItsIntroAndItsCheckShowsNothing) {
-    Pinwheel::Base* screen = Open(3, "game2");
-    ASSERT_NE(screen, nullptr);
-    for (const std::string& path : StartedOnArrival())
-        EXPECT_EQ(path.find("_Title.mp3"), std::string::npos) << "a screen reached by Next plays no title";
-    ClearSounds();
-    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btnIntro"))));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Game2_Intro")});
-    ExpectEveryFileFound();
-    auto* caption = screen->Child<platform::Text>("txtCaption");
-    ASSERT_NE(caption, nullptr);
-    EXPECT_LT(caption->Height(), caption->Style().size * 1.3 * 1.5) << "the caption wraps";
-
-    // Check judges nothing: no feedback, and the button answers again at once.
-    for (int tap = 0; tap < 2; ++tap) EXPECT_EQ(Check(*screen), "") << "tap " << tap;
-    EXPECT_TRUE(screen->ChildByName("btnCheck")->PointerEnabled());
 }
 
 TEST_F(Set03, Game3TakesTheBalloonInEitherColourButNotAColouredCloud) {

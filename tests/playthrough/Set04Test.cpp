@@ -20,24 +20,18 @@ using platform::Clip;
 using platform::Point;
 using platform::Rect;
 
-// game7 and game8 follow game6, which has no Next: see OpenDirectly.
+// game7 and game8 follow game6, which has no Next: the play-through opens
+// them as game6 would ask for them.
 const std::vector<ScreenCase> set04 = {
     {4, "qingjing", "Qingjing", "Qingjing", false}, {4, "tanmi1", "TanMi1", "TanMi", false},
     {4, "tanmi2", "TanMi2", "", false},             {4, "game1", "Game1", "Game", false},
     {4, "game2", "Game2", "", true},                {4, "game3", "Game3", "", false},
     {4, "game4", "Game4", "", false},               {4, "game5", "Game5", "", true},
-    {4, "game6", "Game6", "", true},                {4, "baobao", "Baobao", "Baobao", true},
+    {4, "game6", "Game6", "", true},                {4, "game7", "Game7", "", true},
+    {4, "game8", "Game8", "", true},                {4, "baobao", "Baobao", "Baobao", true},
 };
 INSTANTIATE_TEST_SUITE_P(Set04, EveryScreen, ::testing::ValuesIn(set04), CaseName);
-// game2's boxes ask for a number of apples, which the area solver does not
-// read yet; its own test below solves it.
-std::vector<ScreenCase> CheckedBySolvers() {
-    std::vector<ScreenCase> checked = Checked(set04);
-    auto countsApples = [](const ScreenCase& c) { return c.activity == "game2"; };
-    checked.erase(std::remove_if(checked.begin(), checked.end(), countsApples), checked.end());
-    return checked;
-}
-INSTANTIATE_TEST_SUITE_P(Set04, CheckedScreen, ::testing::ValuesIn(CheckedBySolvers()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set04, CheckedScreen, ::testing::ValuesIn(Checked(set04)), CaseName);
 
 ::testing::AssertionResult Done(const Outcome& outcome) {
     if (outcome) return ::testing::AssertionSuccess();
@@ -52,19 +46,9 @@ protected:
         for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
     }
 
-    // game7 and game8 are reached by no menu entry and no Next: opened as
-    // game6's Next would open them, by the lesson menu's "LoadSwf".
-    Pinwheel::Base* OpenDirectly(const std::string& activity) {
-        Pinwheel::Base* from = Open(4, "game6");
-        if (!from) return nullptr;
-        from->common.LoadGameOrTanmi(activity, *from);
-        for (int tick = 0; tick < 12; ++tick) {
-            Ticks(1);
-            if (Pinwheel::Base* shown = Screen(); shown && shown != from) return shown;
-        }
-        ADD_FAILURE() << activity << " did not open";
-        return nullptr;
-    }
+    // game7 and game8 are reached by no menu entry and no Next: the
+    // play-through asks for them from game6, as the lesson menu's "LoadSwf".
+    Pinwheel::Base* OpenDirectly(const std::string& activity) { return Open(4, activity); }
 
     // The drawing group: the screen's child that holds mcBoard.
     static Clip* DrawingGroupOf(Pinwheel::Base& screen) {

@@ -56,17 +56,16 @@ TEST_F(ScreenTest, IntroButtonFollowsItsOwnClicksOnly) {
     EXPECT_EQ(intro.CurrentFrame(), 1);
     EXPECT_FALSE(IsRunning(sound));
 
-    // The intro ends by itself: the button stays on frame 2; the next click
-    // only shows frame 1, the one after plays again.
+    // The intro ends by itself: the button goes back to rest with the end
+    // notice, so the child's next tap plays the intro again at once.
     Click(intro);
     Audio().Finish(sound);
+    EXPECT_EQ(intro.CurrentFrame(), 2) << "the end is noticed on the next tick";
     Ticks(1);
-    EXPECT_EQ(intro.CurrentFrame(), 2);
+    EXPECT_EQ(intro.CurrentFrame(), 1);
     ClearSounds();
     Click(intro);
-    EXPECT_EQ(intro.CurrentFrame(), 1);
-    EXPECT_TRUE(Started().empty());
-    Click(intro);
+    EXPECT_EQ(intro.CurrentFrame(), 2);
     EXPECT_EQ(Started(), std::vector<std::string>{sound});
 
     // Restart plays the click sound, which stops the intro; the button keeps frame 2.

@@ -131,7 +131,11 @@ Movie ScreenMovie(const std::string& className, int frames) {
     Movie movie = NewMovie("screen");
     movie.symbols.push_back(BoxSymbol("Button", layout::buttonSize, layout::buttonSize, 0x3366CC));
     // Two frames and no stop: the screen itself must make it rest on frame 1.
-    movie.symbols.push_back(BoxSymbol("IntroButton", layout::buttonSize, layout::buttonSize, 0xCC6633, 2));
+    // Its resting frame holds a looping pulse of its own, as the real art does.
+    movie.symbols.push_back(BoxSymbol("Pulse", 10, 10, 0xFFFFFF, 4));
+    movie.symbols.push_back(MakeSymbol("IntroButton", 2,
+                                       {Place("", Box(layout::buttonSize, layout::buttonSize, 0xCC6633), 0, 0),
+                                        Place("pulse", InstanceItem{"Pulse"}, 5, 5, 1, 1)}));
     movie.symbols.push_back(BoxSymbol("Piece", 50, 50, 0xAA3355));
     std::vector<Child> children;
     children.push_back(Instance("piece", "Piece", 300, 300));
@@ -206,6 +210,8 @@ void WriteAll(const fs::path& app) {
         fs::remove(volume / "lession6" / (std::string(activity) + ".movie.json"));
     // Lesson 7 has no lesson menu.
     fs::remove(volume / "lession7" / "caidan.movie.json");
+    // Lesson 9's game1 has no intro sound.
+    fs::remove(volume / "lession9" / "Sounds" / "Game1_Intro.mp3");
 }
 
 // Made once per test program and removed when it ends.

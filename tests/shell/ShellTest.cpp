@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Codes/Registry.h"
+#include "Pinwheel/Settings.h"
 #include "platform/ClassRegistry.h"
 #include "shell/ShellAssets.h"
 
@@ -72,6 +73,7 @@ void BusyScreen::InitGame() {
 
 void ShellTest::SetUp() {
     Log() = ScreenLog{};
+    Pinwheel::Settings::Current() = {};
     Pinwheel::Common::ResetForTests();
     const std::string& app = AssetFolder();
     previousFolder = std::filesystem::current_path();
@@ -91,6 +93,7 @@ void ShellTest::TearDown() {
         for (const std::string& line : debug->Lines()) std::printf("  debug: %s\n", line.c_str());
     stage.reset();
     Pinwheel::Common::ResetForTests();
+    Pinwheel::Settings::Current() = {};
     debug.reset();
     std::filesystem::current_path(previousFolder);
 }

@@ -54,6 +54,11 @@ std::vector<std::pair<std::string, std::vector<Hinted>>> GroupByMatch(const std:
     return groups;
 }
 
+// What a named area asks for: its match, and how many where it says.
+std::string AreaKey(const Hinted& area) {
+    return area.hint.contains("count") ? area.Match() + " x" + area.hint["count"].dump() : area.Match();
+}
+
 std::size_t CountOf(const std::vector<std::pair<std::string, std::vector<Hinted>>>& groups) {
     std::size_t count = 0;
     for (const auto& group : groups) count += group.second.size();
@@ -264,6 +269,24 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
     std::size_t nextAny = 0;
     for (auto& [match, group] : GroupByMatch(pieces)) {
         auto named = std::find_if(areas.begin(), areas.end(), [&](const Hinted& a) { return a.Match() == match; });
+        if (named != areas.end() && named->hint.contains("count")) {
+            // Areas that each want so many of the match share its pieces.
+            std::size_t next = 0;
+            for (const Hinted& counted : areas) {
+                if (counted.Match() != match) continue;
+                const std::size_t wanted = counted.hint.value("count", 0);
+                if (next + wanted > group.size())
+                    return Outcome::Problem("area " + Hints::PathOf(*counted.clip) + " wants " + std::to_string(wanted) +
+                                            " pieces showing \"" + match + "\" but only " +
+                                            std::to_string(group.size() - next) + " are left");
+                moves.push_back({{group.begin() + next, group.begin() + next + wanted}, &counted});
+                next += wanted;
+            }
+            if (next < group.size())
+                return Outcome::Problem("piece " + Hints::PathOf(*group[next].clip) + " shows \"" + match +
+                                        "\" but every area that collects it is full");
+            continue;
+        }
         const Hinted* area = named != areas.end() ? &*named : nextAny < anyAreas.size() ? anyAreas[nextAny++] : nullptr;
         if (!area)
             return Outcome::Problem("piece " + Hints::PathOf(*group.front().clip) + " shows \"" + match +
@@ -276,10 +299,13 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
         moves[1].first.push_back(moves[0].first.back());
         moves[0].first.pop_back();
     } else if (mistake == Mistake::Swap) {
-        // Two groups that named areas collect go into each other's area.
+        // Two groups that named areas collect go into each other's area; for
+        // areas that want so many, two that want different numbers.
         auto named = [](const auto& move) { return !move.second->Match().empty(); };
         auto first = std::find_if(moves.begin(), moves.end(), named);
-        auto second = first == moves.end() ? moves.end() : std::find_if(first + 1, moves.end(), named);
+        auto second = first == moves.end() ? moves.end() : std::find_if(first + 1, moves.end(), [&](const auto& move) {
+            return named(move) && AreaKey(*move.second) != AreaKey(*first->second);
+        });
         if (second == moves.end()) return Outcome::Problem("fewer than two named areas; no groups can be swapped");
         std::swap(first->second, second->second);
     }
@@ -374,16 +400,24 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
                                  [&](const Hinted& p) { return p.hint.value("colour", "") == colours[0]; });
         swappedColour = colours[1];
     }
+    // Where every patch takes any colour and none stays white, the plain
+    // mistake is to leave the last one uncoloured.
+    const Hinted* leftWhite = nullptr;
+    if (mistake == Mistake::Make && std::all_of(patches.begin(), patches.end(), [](const Hinted& p) {
+            return p.hint.value("colour", "") == anyColour;
+        }))
+        leftWhite = &patches.back();
     for (const std::string& colour : colours) {
         if (Outcome chosen = ChooseColour(colour); !chosen) return chosen;
         for (const Hinted& patch : patches)
-            if (&patch != swapped && patch.hint.value("colour", "") == colour)
+            if (&patch != swapped && &patch != leftWhite && patch.hint.value("colour", "") == colour)
                 if (Outcome tapped = pointer.Click(*patch.clip); !tapped) return tapped;
     }
     if (swapped) {
         if (Outcome chosen = ChooseColour(swappedColour); !chosen) return chosen;
         return pointer.Click(*swapped->clip);
     }
+    if (leftWhite) return Outcome::Fine();
     if (mistake == Mistake::Make) {
         // A patch that should stay as it is gets coloured; else one patch
         // gets a colour it does not ask for.
@@ -517,8 +551,16 @@ Outcome Solvers::LinkPoints(Mistake mistake) {
     if (mistake == Mistake::Make) {
         links.pop_back();  // the last link is forgotten
     } else if (mistake == Mistake::Swap) {
-        // The first points of two matches are linked to each other's partner.
-        auto other = std::find_if(links.begin(), links.end(), [&](const Wanted& w) { return w.match != links[0].match; });
+        // The first points of two matches are linked to each other's
+        // partner; preferably two links with no point in common, so that the
+        // swap cannot draw the same figure again.
+        auto apart = [&](const Wanted& w) {
+            return w.match != links[0].match && w.from.clip.Get() != links[0].to.clip.Get() &&
+                   w.to.clip.Get() != links[0].from.clip.Get() && w.to.clip.Get() != links[0].to.clip.Get();
+        };
+        auto other = std::find_if(links.begin(), links.end(), apart);
+        if (other == links.end())
+            other = std::find_if(links.begin(), links.end(), [&](const Wanted& w) { return w.match != links[0].match; });
         if (other == links.end()) return Outcome::Problem("every point shows the same thing; no links can be swapped");
         std::swap(links[0].to, other->to);
     }
@@ -651,7 +693,8 @@ std::optional<Family> Solvers::SwappableFamily() const {
                 swappable = distinct(values("piece", [](const Hinted& h) { return IsTrayPiece(*h.clip) ? "" : h.Match(); }));
                 break;
             case Family::Areas: {
-                std::vector<std::string> named = values("area", [](const Hinted& h) { return h.Match(); });
+                std::vector<std::string> named =
+                    values("area", [](const Hinted& h) { return h.Match().empty() ? std::string() : AreaKey(h); });
                 std::sort(named.begin(), named.end());
                 swappable = std::unique(named.begin(), named.end()) - named.begin() >= 2;
                 break;
