@@ -52,7 +52,8 @@ ContentScreen Qingjing() {
         const double y = 212 + i * 150;
         screen.GroupMat(900, 128, hues[i], {745, y});
         const Coloured& f = friends[i];
-        root.Put(Pairing::PictureButton(movie, "Friend_" + f.match, 56, hues[i],
+        // A light button, so that the picture on it stands out.
+        root.Put(Pairing::PictureButton(movie, "Friend_" + f.match, 56, Colours::paper, hues[i],
                                         [&](ClipDraft& b) { Things::Draw(b, f.thing, 0, 2, 64, f.colour); }),
                  Name("btnT", i))
             .At(150, y);
@@ -107,7 +108,7 @@ ContentScreen TanMi1() {
                 break;
         }
         root.Put(play, Name("mc", i)).At(x, 290);
-        root.Put(Pairing::PictureButton(movie, "Pair_" + p.match, 50, hues[i],
+        root.Put(Pairing::PictureButton(movie, "Pair_" + p.match, 50, Colours::paper, hues[i],
                                         [&](ClipDraft& button) {
                                             Things::Draw(button, p.thing, -16, 2, 34, p.colour);
                                             Things::Draw(button, p.thing, 16, 2, 34, p.colour);

@@ -51,11 +51,12 @@ Placed ThingLinkCard(ContentScreen& screen, const std::string& name, Thing thing
 }
 
 ClipDraft& PictureButton(MovieDraft& movie, const std::string& id, double radius, std::uint32_t hue,
-                         const ContentScreen::Face& face) {
+                         std::uint32_t ring, const ContentScreen::Face& face) {
     if (movie.Has(id)) return movie.Symbol(id);
     ClipDraft& button = movie.Symbol(id);
     button.Stop(1);
     SharedArt::ButtonFace(button, 0, 0, radius, hue);
+    button.Draw(Draw::Circle(0, 0, radius - 6).NoFill().Stroke(6, ring));
     face(button);
     return button;
 }

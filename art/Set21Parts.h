@@ -23,9 +23,10 @@ Placed LinkCard(ContentScreen& screen, const std::string& name, const std::strin
 Placed ThingLinkCard(ContentScreen& screen, const std::string& name, Thing thing, std::uint32_t colour, double size,
                      Side side, platform::Point at, nlohmann::json hint);
 
-// A round button (one stopped frame) showing the face, `radius` big.
+// A round button (one stopped frame) showing the face, `radius` big, in a
+// light hue with a ring of `ring` that ties it to what it plays.
 ClipDraft& PictureButton(MovieDraft& movie, const std::string& id, double radius, std::uint32_t hue,
-                         const ContentScreen::Face& face);
+                         std::uint32_t ring, const ContentScreen::Face& face);
 
 // Places `clip` on `story` so that it grows from nothing between frames
 // `from` and `from + 8` and then stays, at `at`.

@@ -72,7 +72,8 @@ ContentScreen Qingjing() {
         const double y = 212 + i * 150;
         screen.GroupMat(900, 128, hues[i], {745, y});
         const std::vector<Coloured>& p = patterns[i];
-        root.Put(Pairing::PictureButton(movie, "Grow_" + std::to_string(i), 56, hues[i],
+        // A light button, so that the pattern on it stands out.
+        root.Put(Pairing::PictureButton(movie, "Grow_" + std::to_string(i), 56, Colours::paper, hues[i],
                                         [&](ClipDraft& b) { Strip(b, p, 2, 0, 2, 38, 40); }),
                  Name("btnT", i))
             .At(150, y);
@@ -104,14 +105,14 @@ ContentScreen TanMi1() {
     const std::uint32_t caterpillar[] = {Colours::red, Colours::yellow};
     const std::uint32_t wagons[] = {Colours::blue, Colours::green};
 
-    root.Put(Pairing::PictureButton(movie, "CaterpillarButton", 56, Colours::butter,
+    root.Put(Pairing::PictureButton(movie, "CaterpillarButton", 56, Colours::paper, Colours::sun,
                                     [&](ClipDraft& b) {
                                         for (int k = 0; k < 3; ++k)
                                             b.Draw(Draw::Circle(-24 + k * 24, 4, 14).Fill(caterpillar[k % 2]).Stroke(2, Colours::ink));
                                     }),
              "btnT0")
         .At(140, 270);
-    root.Put(Pairing::PictureButton(movie, "TrainButton", 56, Colours::mist,
+    root.Put(Pairing::PictureButton(movie, "TrainButton", 56, Colours::paper, Colours::sky,
                                     [&](ClipDraft& b) {
                                         for (int k = 0; k < 2; ++k)
                                             b.Draw(Draw::Box(-14 + k * 28, 2, 24, 22, 4).Fill(wagons[k]).Stroke(2, Colours::ink));
@@ -244,11 +245,11 @@ ContentScreen MarkOneOfEach(const std::string& label, Thing top, Thing bottom, c
 }
 
 ContentScreen Game2() {
-    return MarkOneOfEach("Game2", Thing::Apple, Thing::Fish, "Mark just one apple and just one fish.");
+    return MarkOneOfEach("Game2", Thing::Apple, Thing::Fish, "Pick up the crayon. Mark one apple and one fish.");
 }
 
 ContentScreen Game8() {
-    return MarkOneOfEach("Game8", Thing::Star, Thing::Heart, "Mark just one star and just one heart.");
+    return MarkOneOfEach("Game8", Thing::Star, Thing::Heart, "Pick up the crayon. Mark one star and one heart.");
 }
 
 // Apple, fish, star, three times over: the last three are shadows to fill.
