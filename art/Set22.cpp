@@ -266,7 +266,7 @@ ContentScreen Game3() {
     for (int i = 0; i < 3; ++i) screen.Slot(Name("area", i), pattern[i], {124 + (6 + i) * 129.0, 262}, 112);
     const int row[] = {2, 0, 1};
     for (int place = 0; place < 3; ++place)
-        screen.Piece(Name("btn", row[place]), pattern[row[place]], {470.0 + place * 170, 505}, 120);
+        screen.Piece(Name("btn", row[place]), pattern[row[place]], {470.0 + place * 170, 505}, 108);
     return screen;
 }
 
@@ -367,7 +367,7 @@ ContentScreen Game7() {
     const std::vector<std::uint32_t> colours = {Colours::blue, Colours::orange};
     screen.PaintBox({100, 362}, 2);
     for (int c = 0; c < 2; ++c) screen.Palette(c, colours[c], {100, 302.0 + c * 120});
-    screen.GroupMat(1040, 200, Colours::leaf, {735, 340});
+    screen.GroupMat(880, 200, Colours::leaf, {662, 340});
     for (int k = 0; k < 4; ++k)
         screen.Root().Put(ContentSymbols::Picture(movie, Thing::Flower, colours[k % 2], 130)).At(300 + k * 145, 340);
     for (int i = 0; i < 2; ++i) {
