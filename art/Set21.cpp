@@ -63,8 +63,17 @@ ContentScreen Qingjing() {
         // Balls roll as they come; fish and stars glide.
         const double turn = f.thing == Thing::Ball ? 360 : 0;
         story.Put(picture).At(-380, 8).Hold(2).Tween(34).At(-62, 8).Rotate(turn);
-        story.Put(picture).At(380, 8).Scale(f.thing == Thing::Fish ? -1 : 1, 1).Hold(2).Tween(34).At(62, 8).Rotate(-turn);
-        story.Put(heart).Span(36).At(0, -30).Scale(0.05).Tween(44).At(0, -44).Scale(1.2).Tween(frames).At(0, -40).Scale(1);
+        // The one from the right faces left, towards its friend.
+        story.Put(picture)
+            .At(380, 8)
+            .Scale(f.thing == Thing::Fish ? -1 : 1, 1)
+            .Hold(2)
+            .Tween(34).At(62, 8).Rotate(-turn);
+        story.Put(heart)
+            .Span(36)
+            .At(0, -30).Scale(0.05)
+            .Tween(44).At(0, -44).Scale(1.2)
+            .Tween(frames).At(0, -40).Scale(1);
         root.Put(story, Name("mc", i)).At(745, y);
     }
     return screen;
@@ -95,16 +104,24 @@ ContentScreen TanMi1() {
         Placed b = play.Put(picture).At(right.x, right.y).Hold(2);
         switch (i) {
             case 0:  // the fish swim round each other
-                a.Tween(14).At(0, -70).Tween(26).At(70, 10).Scale(-1, 1).Tween(38).At(0, 80).Tween(frames).At(left.x, left.y).Scale(1, 1);
-                b.Tween(14).At(0, 80).Scale(-1, 1).Tween(26).At(-70, 10).Tween(38).At(0, -70).Scale(1, 1).Tween(frames).At(right.x, right.y);
+                a.Tween(14).At(0, -70)
+                    .Tween(26).At(70, 10).Scale(-1, 1)
+                    .Tween(38).At(0, 80)
+                    .Tween(frames).At(left.x, left.y).Scale(1, 1);
+                b.Tween(14).At(0, 80).Scale(-1, 1)
+                    .Tween(26).At(-70, 10)
+                    .Tween(38).At(0, -70).Scale(1, 1)
+                    .Tween(frames).At(right.x, right.y);
                 break;
             case 1:  // the balls bounce in turn
                 a.Tween(12).At(left.x, -80).Tween(24).At(left.x, left.y).Tween(frames).At(left.x, left.y);
                 b.Tween(24).At(right.x, right.y).Tween(36).At(right.x, -80).Tween(frames).At(right.x, right.y);
                 break;
             default:  // the balloons sway together
-                a.Tween(16).Rotate(-14).At(left.x - 14, -10).Tween(34).Rotate(14).At(left.x + 14, -10).Tween(frames).Rotate(0).At(left.x, left.y);
-                b.Tween(16).Rotate(-14).At(right.x - 14, -10).Tween(34).Rotate(14).At(right.x + 14, -10).Tween(frames).Rotate(0).At(right.x, right.y);
+                for (auto [balloon, at] : {std::pair{&a, left}, {&b, right}})
+                    balloon->Tween(16).Rotate(-14).At(at.x - 14, -10)
+                        .Tween(34).Rotate(14).At(at.x + 14, -10)
+                        .Tween(frames).Rotate(0).At(at.x, at.y);
                 break;
         }
         root.Put(play, Name("mc", i)).At(x, 290);

@@ -108,14 +108,18 @@ ContentScreen TanMi1() {
     root.Put(Pairing::PictureButton(movie, "CaterpillarButton", 56, Colours::paper, Colours::sun,
                                     [&](ClipDraft& b) {
                                         for (int k = 0; k < 3; ++k)
-                                            b.Draw(Draw::Circle(-24 + k * 24, 4, 14).Fill(caterpillar[k % 2]).Stroke(2, Colours::ink));
+                                            b.Draw(Draw::Circle(-24 + k * 24, 4, 14)
+                                                       .Fill(caterpillar[k % 2])
+                                                       .Stroke(2, Colours::ink));
                                     }),
              "btnT0")
         .At(140, 270);
     root.Put(Pairing::PictureButton(movie, "TrainButton", 56, Colours::paper, Colours::sky,
                                     [&](ClipDraft& b) {
                                         for (int k = 0; k < 2; ++k)
-                                            b.Draw(Draw::Box(-14 + k * 28, 2, 24, 22, 4).Fill(wagons[k]).Stroke(2, Colours::ink));
+                                            b.Draw(Draw::Box(-14 + k * 28, 2, 24, 22, 4)
+                                                       .Fill(wagons[k])
+                                                       .Stroke(2, Colours::ink));
                                     }),
              "btnT1")
         .At(140, 460);
@@ -147,13 +151,17 @@ ContentScreen TanMi1() {
     ClipDraft& train = movie.Symbol("Train");
     train.Draw(Draw::Box(0, -6, 120, 90, 14).Fill(Colours::red).Stroke(4, Colours::ink));
     train.Draw(Draw::Box(-28, -74, 44, 46, 8).Fill(Colours::red).Stroke(4, Colours::ink));
+    auto wheels = [&](double x) {
+        for (double side : {-34.0, 34.0})
+            train.Draw(Draw::Circle(x + side, 40, 16).Fill(Colours::ink).Stroke(3, Colours::sand));
+    };
     for (int k = 0; k < 4; ++k) {
         const double x = -150 - k * 140;
         train.Draw(Draw::Box(x, 0, 120, 76, 12).Fill(wagons[k % 2]).Stroke(4, Colours::ink));
         train.Draw(Draw::Line(x + 60, 10, x + 80, 10).Stroke(6, Colours::ink));
-        for (double side : {-34.0, 34.0}) train.Draw(Draw::Circle(x + side, 40, 16).Fill(Colours::ink).Stroke(3, Colours::sand));
+        wheels(x);
     }
-    for (double side : {-34.0, 34.0}) train.Draw(Draw::Circle(side, 40, 16).Fill(Colours::ink).Stroke(3, Colours::sand));
+    wheels(0);
     ClipDraft& ride = movie.Symbol("Ride");
     ride.Frames(60).StopAtEnd();
     ride.Put(train).At(760, 396).Tween(60).At(1120, 396);
