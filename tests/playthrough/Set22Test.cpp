@@ -249,6 +249,13 @@ TEST_F(Set22, TheToyBoxCopiesItsNumbersThreeTimesTheirSizeAndEveryPieceOnce) {
     int turned = 0;
     for (int i = 0; i < host->NumChildren(); ++i) turned += host->ChildAt(i)->Rotation() == 90;
     EXPECT_EQ(turned, 1);
+
+    // Unlike lesson 21's box, a pressed copy keeps its layer.
+    platform::DisplayObject* first = host->ChildAt(0);
+    const std::optional<Point> at = Pointer::PressPoint(*first);
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(Done(Finger().PressMoveRelease(*first, *at, {at->x + 10, at->y + 10})));
+    EXPECT_EQ(host->ChildIndex(*first), 0);
 }
 
 TEST_F(Set22, BaobaoCheckWritesTheNumberOnEachSlotAndEmptiesTheUncovered) {
