@@ -23,17 +23,8 @@ const std::vector<ScreenCase> set16 = {
     {16, "game4", "Game4", "", true},                {16, "baobao", "Baobao", "Baobao", true},
 };
 
-// Baobao's board wants a piece turned round, which the shared solvers do
-// not do yet (they place pieces but never tap btnRotate); this file plays
-// it to cheer, to a mistake, to a swapped answer and through Restart.
-std::vector<ScreenCase> CheckedWithoutTurning() {
-    std::vector<ScreenCase> checked = Checked(set16);
-    std::erase_if(checked, [](const ScreenCase& c) { return c.activity == "baobao"; });
-    return checked;
-}
-
 INSTANTIATE_TEST_SUITE_P(Set16, EveryScreen, ::testing::ValuesIn(set16), CaseName);
-INSTANTIATE_TEST_SUITE_P(Set16, CheckedScreen, ::testing::ValuesIn(CheckedWithoutTurning()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set16, CheckedScreen, ::testing::ValuesIn(Checked(set16)), CaseName);
 
 ::testing::AssertionResult Done(const Outcome& outcome) {
     if (outcome) return ::testing::AssertionSuccess();
@@ -62,17 +53,9 @@ protected:
     }
 
     // The board solved from its pictures: every piece onto its shadow, then
-    // every piece that lies turned turned back by its hint's "turn".
-    Outcome SolveBoard(Pinwheel::Base& screen) {
-        Solvers solvers = SolversFor(screen);
-        if (Outcome placed = solvers.FillSlots(); !placed) return placed;
-        for (const Hinted& piece : Hints::Find(screen, "piece")) {
-            const int turn = piece.hint.value("turn", 0);
-            if (turn != 0)
-                if (Outcome turned = Turn(screen, piece.clip->Name(), turn / stepDegrees); !turned) return turned;
-        }
-        return Outcome::Fine();
-    }
+    // every piece that lies turned turned back by its hint's "turn" (the
+    // slot solver does both).
+    Outcome SolveBoard(Pinwheel::Base& screen) { return SolversFor(screen).FillSlots(); }
 };
 
 TEST_F(Set16, BaobaoCheersWithTheTreeTurnedRoundAndThePondEitherWay) {
