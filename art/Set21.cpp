@@ -306,7 +306,7 @@ ContentScreen Baobao() {
     const Thing things[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     for (int i = 0; i < 4; ++i) {
         const double x = 250 + i * 260;
-        screen.Root().Put(Counting::GroupCard(movie, things[i], wants[i], 220, 110)).At(x, 222);
+        screen.Root().Put(Counting::GroupCard(movie, things[i], wants[i], 244, 134)).At(x, 226);
         Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 380}, 112);
     }
     const int row[] = {2, 0, 3, 1};
