@@ -243,10 +243,11 @@ ContentScreen MarkOneOfEach(const std::string& label, Thing top, Thing bottom, c
             Things::Draw(card, rows[r], 0, 34, 54);
         });
         for (int i = 0; i < 6; ++i) {
-            Placed card = screen.Choice(Name("btn", r * 6 + i), "One_" + Things::Name(rows[r]), 118, 132, 2,
-                                        [&](ClipDraft& c) { Things::Draw(c, rows[r], 0, 0, 84); },
-                                        {345.0 + i * 134, y}, true);
-            if (i > 0) card.Get().data.erase("hint");
+            // Any one card of the row answers.
+            screen
+                .Choice(Name("btn", r * 6 + i), "One_" + Things::Name(rows[r]), 118, 132, 2,
+                        [&](ClipDraft& c) { Things::Draw(c, rows[r], 0, 0, 84); }, {345.0 + i * 134, y}, true)
+                .Hint(Hint::OneOf("row" + std::to_string(r)));
         }
     }
     return screen;
