@@ -198,10 +198,10 @@ ContentScreen Game4() {
             SharedArt::Dots(card, 1, 0, 40, 10);
         });
         for (int i = 0; i < 8; ++i)
-            screen.Choice(Name("btn", r * 8 + i), "CakeCard", 112, 140, 2,
-                          [](ClipDraft& card) { Cake(card, 0, 14, 84, 1); }, {265.0 + i * 122, y},
-                          // Any one cake answers; the solvers take the first of the row.
-                          i == 0);
+            screen
+                .Choice(Name("btn", r * 8 + i), "CakeCard", 112, 140, 2,
+                        [](ClipDraft& card) { Cake(card, 0, 14, 84, 1); }, {265.0 + i * 122, y}, true)
+                .Hint(Hint::OneOf("row" + std::to_string(r)));  // any one cake of the row answers
     }
     screen.Marker({1215, 360});
     return screen;
