@@ -256,10 +256,9 @@ ContentScreen Game1() {
         double x;
         std::uint32_t mat;
         std::uint32_t colours[3];  // the one thing on each card, in turn
-        int answered;              // the card the solvers mark
     };
-    const Group groups[] = {{Thing::Apple, 590, Colours::coral, {Colours::red, Colours::green, Colours::yellow}, 2},
-                            {Thing::Fish, 950, Colours::sky, {Colours::sky, Colours::orange, Colours::purple}, 6}};
+    const Group groups[] = {{Thing::Apple, 590, Colours::coral, {Colours::red, Colours::green, Colours::yellow}},
+                            {Thing::Fish, 950, Colours::sky, {Colours::sky, Colours::orange, Colours::purple}}};
     for (int g = 0; g < 2; ++g) {
         const Group& group = groups[g];
         screen.GroupMat(330, 470, group.mat, {group.x, 375});
@@ -267,13 +266,12 @@ ContentScreen Game1() {
         for (int i = 0; i < 9; ++i) {
             const std::uint32_t colour = group.colours[(i + i / 3) % 3];
             const std::string id = "OneCard_" + Things::Name(group.thing) + "_" + Hint::Hex(colour).substr(1);
-            Placed card = screen.Choice(
-                Name("btn", g * 9 + i), id, 96, 96, 2,
-                [&](ClipDraft& face) { Things::Draw(face, group.thing, 0, 0, 60, colour); },
-                {group.x + (i % 3 - 1) * 105, 300.0 + (i / 3) * 105}, true);
-            // Any one card of the box is the answer; the solvers tap one per
-            // box, so only that one carries the hint (they would tap all nine).
-            if (i != group.answered) card.Get().data.erase("hint");
+            // Any one card of the box answers.
+            screen
+                .Choice(Name("btn", g * 9 + i), id, 96, 96, 2,
+                        [&](ClipDraft& face) { Things::Draw(face, group.thing, 0, 0, 60, colour); },
+                        {group.x + (i % 3 - 1) * 105, 300.0 + (i / 3) * 105}, true)
+                .Hint(Hint::OneOf(Things::Name(group.thing)));
         }
     }
     return screen;

@@ -296,17 +296,22 @@ TEST_P(ToyBox, ShowsAClosedBoxAndFingerSizedPiecesWhoseCopiesFitTheBoard) {
 
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(solvers.Press("btnMenu"));
+    // Sizes in the tray's own space: the window clips what lies below it.
     int pieces = 0;
+    double lowest = 0;
     for (int i = 0; panel->ChildByName("btn" + std::to_string(i)); ++i, ++pieces) {
-        const platform::Rect r = panel->ChildByName("btn" + std::to_string(i))->Bounds(nullptr);
-        EXPECT_GE(std::min(r.width, r.height), art::CopyTray::minimumPiece) << "btn" << i;
+        platform::DisplayObject& piece = *panel->ChildByName("btn" + std::to_string(i));
+        const platform::Rect r = piece.Bounds(&piece);
+        EXPECT_GE(std::min(r.width * piece.ScaleX(), r.height * piece.ScaleY()), art::CopyTray::minimumPiece)
+            << "btn" << i;
+        lowest = std::max(lowest, Pointer::StagePoint(piece).y);
     }
     EXPECT_EQ(pieces, lesson == 1 ? 12 : 47);
-    const double panelHeight = panel->Bounds(nullptr).height, windowHeight = shut.height;
+    const double windowBottom = shut.y + shut.height;
     if (lesson == 1)
-        EXPECT_LE(panelHeight, windowHeight + 1) << "twelve pieces fit the window";
+        EXPECT_LT(lowest, windowBottom) << "twelve pieces fit the window";
     else
-        EXPECT_GT(panelHeight, windowHeight + 200) << "47 pieces of that size need a panel that scrolls";
+        EXPECT_GT(lowest, windowBottom + 200) << "47 pieces of that size need a panel that scrolls";
 
     ASSERT_TRUE(solvers.Build(6));
     Clip* host = screen->ClipByName("host");

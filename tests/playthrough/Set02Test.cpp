@@ -158,22 +158,36 @@ TEST_F(Set02, TheToyBoxGivesNineCountersFromAPotAndBigNumerals) {
 TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInABoxFail) {
     Pinwheel::Base* screen = Open(2, "game1");
     ASSERT_NE(screen, nullptr);
-    Clip* one = screen->ClipByName("btn2");  // the card with one apple
+    auto card = [&](int i) { return screen->ClipByName("btn" + std::to_string(i)); };
+    Clip* one = card(2);
     ASSERT_NE(one, nullptr);
     ASSERT_TRUE(Done(Finger().Click(*one)));
     EXPECT_EQ(one->CurrentFrame(), 1) << "a card answers only once the crayon is picked up";
 
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.SolveAll()));
-    EXPECT_EQ(one->CurrentFrame(), 2);
+    // The solvers mark one card of each box; an unmarked one of each box is the extra.
+    std::vector<int> extras;
+    for (int box = 0; box < 2; ++box) {
+        int marked = 0, unmarked = -1;
+        for (int i = box * 9; i < box * 9 + 9; ++i) {
+            ASSERT_NE(card(i), nullptr);
+            if (card(i)->CurrentFrame() == 2)
+                ++marked;
+            else if (unmarked < 0)
+                unmarked = i;
+        }
+        EXPECT_EQ(marked, 1) << "box " << box;
+        extras.push_back(unmarked);
+    }
     EXPECT_EQ(Check(*screen), "cheer");
     WaitForFeedbackToEnd();
     // A second card marked in either box fails, though the patches are right.
-    for (const char* extra : {"btn0", "btn9"}) {
-        SCOPED_TRACE(extra);
+    for (int extra : extras) {
+        SCOPED_TRACE("btn" + std::to_string(extra));
         ASSERT_TRUE(Done(solvers.Press("btnRestart")));
         ASSERT_TRUE(Done(solvers.SolveAll()));
-        ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName(extra))));
+        ASSERT_TRUE(Done(Finger().Click(*card(extra))));
         EXPECT_EQ(Check(*screen), "fail");
         WaitForFeedbackToEnd();
     }
