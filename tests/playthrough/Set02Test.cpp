@@ -33,12 +33,9 @@ const std::vector<ScreenCase> set02 = {
 INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(Checked(set02)), CaseName);
 
-// A step of the child's, with what stopped it when it did not go through.
-
 class Set02 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(2) + name + ".mp3"; }
-
 };
 
 TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {
