@@ -65,9 +65,9 @@ inline std::string MissingFromApplicationFolder(const std::filesystem::path& fol
     const std::filesystem::path volume = folder / kVolumeFolder;
     const std::filesystem::path movie = folder / kMainMovie;
     if (!std::filesystem::is_directory(volume, ec))
-        return "The course files are missing: there is no folder " + volume.string() + " (nor in " +
-               kInstalledFolder + " beside the program).\nBuild the asset set (scripts/run does), install the " +
-               "program, or name the folder that holds " + kVolumeFolder + " with --app DIR or " +
+        return "The course files are missing: there is no folder " + volume.string() +
+               ".\nBuild the asset set (scripts/run does), install the program (it looks in " + kInstalledFolder +
+               " beside itself), or name the folder that holds " + kVolumeFolder + " with --app DIR or " +
                kAppFolderVariable + ".";
     if (!std::filesystem::is_regular_file(movie, ec))
         return "The course's main movie is missing: there is no file " + movie.string() + ".";
