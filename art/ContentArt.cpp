@@ -145,6 +145,7 @@ nlohmann::json Uncoloured() { return {{"kind", "patch"}, {"uncoloured", true}}; 
 nlohmann::json AnyColour() { return {{"kind", "patch"}, {"colour", "any"}}; }
 nlohmann::json Palette(std::uint32_t colour) { return {{"kind", "palette"}, {"colour", Hex(colour)}}; }
 nlohmann::json Choice(bool right) { return {{"kind", "choice"}, {"right", right}}; }
+nlohmann::json OneOf(const std::string& group) { return {{"kind", "choice"}, {"right", true}, {"oneOf", group}}; }
 nlohmann::json Marker() { return {{"kind", "marker"}}; }
 nlohmann::json MarkerOf(const std::string& path) { return {{"kind", "marker"}, {"path", path}}; }
 nlohmann::json Link(const std::string& match) { return {{"kind", "link"}, {"match", match}}; }

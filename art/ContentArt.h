@@ -59,6 +59,7 @@ nlohmann::json Uncoloured();                     // must stay as it is
 nlohmann::json AnyColour();                      // wants a colour, whichever the child likes
 nlohmann::json Palette(std::uint32_t colour);    // chooses this colour
 nlohmann::json Choice(bool right);               // the answer to its question, or not
+nlohmann::json OneOf(const std::string& group);  // any one card of the group answers
 nlohmann::json Marker();                         // picked up before choices answer
 nlohmann::json MarkerOf(const std::string& path); // picked up to switch on the stepping path `path`
 nlohmann::json Link(const std::string& match);   // a point to link with the other point showing `match`

@@ -248,4 +248,15 @@ void PlayThrough::WaitForFeedbackToEnd() {
     Ticks(3 * 24);
 }
 
+::testing::AssertionResult Done(const Outcome& outcome) {
+    if (outcome) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << outcome.problem;
+}
+
+std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+void PlayThrough::ExpectEveryFileFound() const {
+    for (const auto& entry : audio->Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+}
+
 }  // namespace playthrough

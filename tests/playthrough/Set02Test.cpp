@@ -30,18 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseNam
 INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(Checked(set02)), CaseName);
 
 // A step of the child's, with what stopped it when it did not go through.
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
 
 class Set02 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(2) + name + ".mp3"; }
 
-    void ExpectEveryFileFound() const {
-        for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
-    }
 };
 
 TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {

@@ -355,6 +355,16 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
     if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> choices = Hints::Find(*screen, "choice");
     if (choices.empty()) return Outcome::Fine();
+    // Of a group in which any one card answers, the child marks one: the
+    // first; the others are neither right to mark nor wrong.
+    std::vector<std::string> groups;
+    std::erase_if(choices, [&](const Hinted& c) {
+        const std::string group = c.hint.value("oneOf", "");
+        if (group.empty()) return false;
+        if (std::find(groups.begin(), groups.end(), group) != groups.end()) return true;
+        groups.push_back(group);
+        return false;
+    });
     if (Outcome picked = PickUpMarker(); !picked) return picked;
     auto isRight = [](const Hinted& c) { return c.hint.value("right", false); };
     if (std::none_of(choices.begin(), choices.end(), isRight))
