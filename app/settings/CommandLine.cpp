@@ -63,11 +63,14 @@ std::variant<CommandLine, std::string> CommandLine::Parse(int argc, const char* 
 }
 
 bool CommandLine::Take(std::string_view argument, const char* next, bool& usedNext, std::string& problem) {
-    if (argument == "-h" || argument == "--help") return help = true;
-    if (argument == "--version") return version = true;
-    if (argument == "--window") return window = true;
-    if (argument == "--check") return check = true;
-    if (argument == "--save-settings") return saveSettings = true;
+    const std::pair<std::string_view, bool*> switches[] = {
+        {"-h", &help}, {"--help", &help}, {"--version", &version}, {"--window", &window},
+        {"--check", &check}, {"--save-settings", &saveSettings}};
+    for (const auto& [flag, on] : switches)
+        if (argument == flag) {
+            *on = true;
+            return true;
+        }
     if (argument.substr(0, 2) != "--" || argument.size() == 2) {
         problem = "unexpected argument \"" + std::string(argument) + "\"";
         return false;

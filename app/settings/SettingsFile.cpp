@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -154,6 +155,10 @@ bool SettingsFile::Write(const ParentSettings& settings, std::string* error) con
     std::string temporary = (folder / (path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return fail(SystemError());
+    // mkstemp makes the file for its owner alone; a settings file is
+    // readable as the one it replaces was, or as files usually are.
+    struct stat old {};
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
     const bool written = WriteAll(fd, Text(settings)) && ::fsync(fd) == 0;
     const std::string writeError = written ? std::string() : SystemError();
     if (::close(fd) != 0 && written) {

@@ -93,7 +93,9 @@ TEST_F(InstallTree, TheInstalledProgramFindsItsCourseUnlessToldOtherwise) {
         EXPECT_NE(ran.out.find("course: " + c.course.string() + (c.status == 0 ? " (complete)" : " (incomplete)")),
                   std::string::npos)
             << ran.out;
-        if (c.status != 0) EXPECT_NE(ran.err.find("there is no folder " + (c.course / "Volume3").string()), std::string::npos) << ran.err;
+        if (c.status != 0) {
+            EXPECT_NE(ran.err.find("there is no folder " + (c.course / "Volume3").string()), std::string::npos) << ran.err;
+        }
     }
 }
 

@@ -156,9 +156,13 @@ TEST_F(SettingsFileTest, SavingWritesWhatTheNextRunReadsIntoAMissingFolder) {
     const Values expected = With(defaults, {{"kiosk", "yes"}, {"volume", "45"}, {"letterbox-follows-page", "no"}});
     EXPECT_EQ(Check(), expected);
     EXPECT_EQ(last.err, "");
-    // Saving again replaces the file whole and leaves no temporary file.
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+    // Saving again replaces the file whole, as readable as it was, and
+    // leaves no temporary file.
+    fs::permissions(file, fs::perms(0600));
     ASSERT_EQ(Run({"--save-settings", "--guided"}).status, 0);
     EXPECT_EQ(Check(), With(expected, {{"guided", "yes"}}));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
@@ -239,8 +243,9 @@ TEST_F(SettingsFileTest, HelpAndManualPageNameEveryFlagAndTheVersionIsTheProject
         for (char c : each) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(manual.find(escaped), std::string::npos) << "the manual page lacks " << each;
         // Every flag the help names is one the program takes.
-        if (each != "--app" && each != "--letterbox-colour" && each != "--volume")
+        if (each != "--app" && each != "--letterbox-colour" && each != "--volume") {
             EXPECT_NE(Run({each, "--check"}).status, 2) << each;
+        }
     }
 
     const std::string project = ReadWhole(fs::path(PINWHEEL_SOURCE_DIR) / "CMakeLists.txt");

@@ -62,11 +62,15 @@ TEST_F(KioskExitTest, OnlyAPressHeldTwoSecondsEnds) {
         Press(ExitCentre());
         if (c.heldMs > 0) GetStage().Advance(c.heldMs);
         // In kiosk mode the hold itself ends the program; outside it, the click.
-        if (c.kiosk) EXPECT_EQ(GetStage().ExitRequested(), c.exits) << "while held";
+        if (c.kiosk) {
+            EXPECT_EQ(GetStage().ExitRequested(), c.exits) << "while held";
+        }
         GetStage().PointerUp(ExitCentre());
         Ticks(2);
         EXPECT_EQ(GetStage().ExitRequested(), c.exits) << "after the release";
-        if (c.kiosk && !c.exits) EXPECT_TRUE(DebugLines().Contains("exit button was let go after"));
+        if (c.kiosk && !c.exits) {
+            EXPECT_TRUE(DebugLines().Contains("exit button was let go after"));
+        }
     }
 }
 
