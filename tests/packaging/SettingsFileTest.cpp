@@ -44,6 +44,9 @@ Values With(Values values, const Values& changes) {
 
 class SettingsFileTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        if (!fs::exists(program)) GTEST_SKIP() << program << " is not built (it needs SDL2 and SDL2_mixer)";
+    }
     Ran Run(const std::vector<std::string>& arguments) {
         return RunProgram(program, arguments, {"XDG_CONFIG_HOME=" + config.string(), "HOME=" + home.string(), "PINWHEEL_APP_DIR"},
                           scratch.path);
