@@ -183,6 +183,8 @@ void Index::FinishExitHold() {
         EndExitHold();
         return;
     }
+    // The ring stays full while the program ends.
+    StopFollowingExitHold();
     DrawExitRing(1);
     platform::Debug("index: the exit button was held " + std::to_string(static_cast<int>(exitHoldMs)) +
                     " ms in kiosk mode; the program ends");
@@ -191,17 +193,23 @@ void Index::FinishExitHold() {
 
 void Index::EndExitHold() {
     if (!exitHeldSince) return;
+    const double held = StopFollowingExitHold();
+    if (platform::Clip* ring = exitRing.Get()) ring->SetVisible(false);
+    platform::Debug("index: the exit button was let go after " + std::to_string(static_cast<int>(held)) +
+                    " ms; in kiosk mode it ends the program after a " + std::to_string(static_cast<int>(exitHoldMs)) +
+                    " ms press");
+}
+
+double Index::StopFollowingExitHold() {
     platform::Stage* stage = GetStage();
-    const double held = stage ? stage->Now() - *exitHeldSince : 0;
+    const double held = stage && exitHeldSince ? stage->Now() - *exitHeldSince : 0;
     exitHeldSince.reset();
     if (stage && exitTimer) stage->CancelTimer(exitTimer);
     exitTimer = 0;
     RemoveListener(exitTickListener);
     RemoveListener(exitReleaseListener);
-    if (platform::Clip* ring = exitRing.Get()) ring->SetVisible(false);
-    platform::Debug("index: the exit button was let go after " + std::to_string(static_cast<int>(held)) +
-                    " ms; in kiosk mode it ends the program after a " + std::to_string(static_cast<int>(exitHoldMs)) +
-                    " ms press");
+    exitTickListener = exitReleaseListener = 0;
+    return held;
 }
 
 bool Index::PointerOnExit() const {

@@ -65,6 +65,8 @@ private:
     void FollowExitHold();
     void FinishExitHold();
     void EndExitHold();
+    // Ends the timer and the listeners of a hold; how long it lasted.
+    double StopFollowingExitHold();
     bool PointerOnExit() const;
     // The ring around the exit button, drawn by code, made on the first hold.
     void DrawExitRing(double progress);

@@ -1,11 +1,36 @@
 // The index's exit button in kiosk mode: only a press held for two seconds
 // ends the program, while a ring fills up around the button; a tap, a
 // shorter press or a finger that slides off does nothing but a debug line.
+#include <cairo.h>
+
+#include <cstring>
+
+#include "platform/Renderer.h"
 #include "platform/Shape.h"
 #include "shell/ShellTest.h"
 
 namespace shell {
 namespace {
+
+// The colour of one stage pixel as the program paints the whole stage.
+std::uint32_t PixelAt(platform::Stage& stage, platform::Point p) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1280, 720);
+    platform::Renderer renderer;
+    renderer.RenderAll(stage, surface);
+    cairo_surface_flush(surface);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel,
+                cairo_image_surface_get_data(surface) + static_cast<int>(p.y) * cairo_image_surface_get_stride(surface) +
+                    static_cast<int>(p.x) * 4,
+                sizeof pixel);
+    cairo_surface_destroy(surface);
+    return pixel & 0xFFFFFF;
+}
+
+bool LooksOrange(std::uint32_t rgb) {
+    const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return r > 220 && g > 100 && g < 180 && b < 60;
+}
 
 class KioskExitTest : public ShellTest {
 protected:
@@ -68,8 +93,9 @@ TEST_F(KioskExitTest, OnlyAPressHeldTwoSecondsEnds) {
         GetStage().PointerUp(ExitCentre());
         Ticks(2);
         EXPECT_EQ(GetStage().ExitRequested(), c.exits) << "after the release";
-        if (c.kiosk && !c.exits) {
-            EXPECT_TRUE(DebugLines().Contains("exit button was let go after"));
+        if (c.kiosk) {
+            EXPECT_EQ(DebugLines().Contains("exit button was let go after"), !c.exits);
+            EXPECT_EQ(DebugLines().Contains("exit button was held 2000 ms"), c.exits);
         }
     }
 }
@@ -96,8 +122,17 @@ TEST_F(KioskExitTest, TheRingGrowsWhilePressedAndVanishesOnRelease) {
     EXPECT_GT(ring.x + ring.width, button.x + button.width);
     EXPECT_EQ(&GetStage().PointerTargetAt(ExitCentre()), IndexScreen().ChildByName("btnExit"));
 
+    // Three quarters round, clockwise from the top: the bottom of the ring
+    // is filled, the upper left not yet.
+    const double radius = ring.width / 2 - 4;
+    const platform::Point centre = ExitCentre();
+    const platform::Point bottom{centre.x, centre.y + radius}, upperLeft{centre.x - radius * 0.7071, centre.y - radius * 0.7071};
+    EXPECT_TRUE(LooksOrange(PixelAt(GetStage(), bottom))) << std::hex << PixelAt(GetStage(), bottom);
+    EXPECT_FALSE(LooksOrange(PixelAt(GetStage(), upperLeft))) << std::hex << PixelAt(GetStage(), upperLeft);
+
     GetStage().PointerUp(ExitCentre());
     EXPECT_FALSE(RingShown());
+    EXPECT_FALSE(LooksOrange(PixelAt(GetStage(), bottom)));
     GetStage().Advance(1000);
     EXPECT_FALSE(GetStage().ExitRequested()) << "the timer of the hold went with it";
 
