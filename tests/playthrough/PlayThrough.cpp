@@ -244,8 +244,9 @@ bool PlayThrough::IsPlaying(const std::string& path) const {
 }
 
 void PlayThrough::WaitForFeedbackToEnd() {
-    // The longest feedback movie runs two seconds.
-    Ticks(3 * 24);
+    // The feedback movies run three seconds (a chime and spoken words); a
+    // second more for any that grows.
+    Ticks(4 * 24);
 }
 
 ::testing::AssertionResult Done(const Outcome& outcome) {
