@@ -1,6 +1,7 @@
 // The few choices about how the course behaves that are not the screens'
-// own: whether the screens narrate their help unasked, and how long taps
-// are ignored after a new screen appears. One value for the whole run; the
+// own: whether the screens narrate their help unasked, how long taps are
+// ignored after a new screen appears, and whether the choice among the
+// cheer and fail movies repeats from run to run. One value for the whole run; the
 // program fills it from its command line (a settings file may later).
 #pragma once
 
