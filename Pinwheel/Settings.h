@@ -1,8 +1,9 @@
 // The few choices about how the course behaves that are not the screens'
 // own: whether the screens narrate their help unasked, how long taps are
 // ignored after a new screen appears, and whether the choice among the
-// cheer and fail movies repeats from run to run. One value for the whole run; the
-// program fills it from its command line (a settings file may later).
+// cheer and fail movies repeats from run to run. One value for the whole
+// run; the program fills it from its command line (a settings file may
+// later).
 #pragma once
 
 #include <cstdint>
