@@ -98,6 +98,8 @@ Point Pointer::StagePoint(const DisplayObject& object) {
     return object.Parent() ? object.Parent()->LocalToStage({object.X(), object.Y()}) : Point{object.X(), object.Y()};
 }
 
+platform::DisplayObject& Pointer::Target(Point at) { return stage.PointerTargetAt(at); }
+
 void Pointer::Ticks(int n) {
     for (int i = 0; i < n; ++i) stage.Tick();
 }
@@ -187,10 +189,16 @@ Outcome Solvers::FillSlots(Mistake mistake) {
     std::vector<std::string> wanted;
     for (const Hinted& slot : slots) wanted.push_back(slot.Match());
     if (mistake == Mistake::Make) {
-        // Two slots that ask for different things swap what they get.
+        // Two slots that ask for different things swap what they get; where
+        // every slot asks for the same thing, the last one is left empty.
         auto other = std::find_if(wanted.begin(), wanted.end(), [&](const std::string& m) { return m != wanted.front(); });
-        if (other == wanted.end()) return Outcome::Problem("every slot asks for the same thing; no piece can be wrong");
-        std::swap(wanted.front(), *other);
+        if (other != wanted.end()) {
+            std::swap(wanted.front(), *other);
+        } else {
+            slots.pop_back();
+            wanted.pop_back();
+            if (slots.empty()) return Outcome::Problem("the only slot cannot be left empty and no piece can be wrong");
+        }
     }
     std::vector<bool> used(pieces.size(), false);
     std::optional<std::size_t> swapped;  // the piece the first slot gets instead of its own
@@ -224,7 +232,24 @@ Outcome Solvers::FillSlots(Mistake mistake) {
         used[p] = true;
         if (Outcome moved = pointer.DragTo(*pieces[p].clip, Pointer::StagePoint(*slots[s].clip)); !moved) return moved;
     }
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        if (used[p] && pieces[p].hint.value("turn", 0.0) != 0)
+            if (Outcome turned = TurnBack(*pieces[p].clip, pieces[p].hint.value("turn", 0.0)); !turned) return turned;
     return Outcome::Fine();
+}
+
+Outcome Solvers::TurnBack(Clip& piece, double degrees) {
+    // As a child does: takes the piece up where it lies and taps the rotate
+    // button, watching the piece, until it has turned so far.
+    auto normal = [](double a) { return std::remainder(a, 360.0); };
+    const double target = normal(piece.Rotation() + degrees);
+    if (Outcome taken = pointer.Click(piece); !taken) return taken;
+    for (int tap = 0; tap < 360; ++tap) {
+        if (std::abs(normal(piece.Rotation() - target)) < 0.5) return Outcome::Fine();
+        if (Outcome turned = Press("btnRotate"); !turned) return turned;
+    }
+    return Outcome::Problem(Hints::PathOf(piece) + " lies turned " + std::to_string(degrees) +
+                            " degrees, but btnRotate never turns it back");
 }
 
 Point Solvers::SpotIn(const Clip& area, int index, int count) const {
@@ -330,6 +355,16 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
     if (!screen) return Outcome::Problem("the screen is gone");
     std::vector<Hinted> choices = Hints::Find(*screen, "choice");
     if (choices.empty()) return Outcome::Fine();
+    // Of a group in which any one card answers, the child marks one: the
+    // first; the others are neither right to mark nor wrong.
+    std::vector<std::string> groups;
+    std::erase_if(choices, [&](const Hinted& c) {
+        const std::string group = c.hint.value("oneOf", "");
+        if (group.empty()) return false;
+        if (std::find(groups.begin(), groups.end(), group) != groups.end()) return true;
+        groups.push_back(group);
+        return false;
+    });
     if (Outcome picked = PickUpMarker(); !picked) return picked;
     auto isRight = [](const Hinted& c) { return c.hint.value("right", false); };
     if (std::none_of(choices.begin(), choices.end(), isRight))
@@ -449,6 +484,36 @@ Outcome Solvers::OpenTray() {
     return panel->IsShown() ? Outcome::Fine() : Outcome::Problem("btnMenu did not open the tray");
 }
 
+Outcome Solvers::ScrollTrayTo(const Clip& piece) {
+    // A panel taller than its window scrolls under the finger: the child
+    // grabs the panel's background and pulls until the piece is in view.
+    Clip* window = screen->ClipByName("mcCover");
+    Clip* panel = screen->ClipByName("panelHost");
+    Clip* bg = panel ? panel->ClipByName("bg") : nullptr;
+    if (!window || !bg) return Outcome::Fine();
+    const Rect view = window->Bounds(nullptr);
+    // In view: some of it is drawn inside the window, where a finger can press it.
+    auto inView = [&] {
+        std::optional<Point> at = Pointer::PressPoint(piece);
+        return at && at->y >= view.y && at->y <= view.y + view.height;
+    };
+    for (int pull = 0; pull < 8 && !inView(); ++pull) {
+        std::optional<Point> grab;
+        for (double y = view.y + 4; y < view.y + view.height && !grab; y += 6)
+            for (double x = view.x + 4; x < view.x + view.width && !grab; x += 6)
+                if (bg->IsAncestorOf(pointer.Target({x, y}))) grab = Point{x, y};
+        if (!grab) return Outcome::Problem("the tray's background shows nowhere in its window to scroll it by");
+        const double by = view.y + view.height / 2 - Pointer::StagePoint(piece).y;
+        // Pulled at most a window's height at a time, the finger staying inside it.
+        const double step = std::clamp(by, view.y + 2 - grab->y, view.y + view.height - 2 - grab->y);
+        if (std::abs(step) < 1) break;
+        if (Outcome pulled = pointer.PressMoveRelease(*bg, *grab, {grab->x, grab->y + step}); !pulled) return pulled;
+    }
+    if (!inView())
+        return Outcome::Problem("tray piece " + Hints::PathOf(piece) + " cannot be scrolled into the tray's window");
+    return Outcome::Fine();
+}
+
 Outcome Solvers::Build(int count) {
     if (!screen) return Outcome::Problem("the screen is gone");
     if (!screen->ClipByName("panelHost")) return SortIntoAreas();
@@ -498,6 +563,7 @@ Outcome Solvers::Build(int count) {
     }
     for (int i = 0; i < static_cast<int>(copies.size()); ++i) {
         Clip& piece = *copies[i].first.clip;
+        if (Outcome shown = ScrollTrayTo(piece); !shown) return shown;
         std::optional<Point> from = Pointer::PressPoint(piece);
         if (!from) return Outcome::Problem(Hints::PathOf(piece) + " draws nothing to press on");
         if (Outcome copied = pointer.PressMoveRelease(piece, *from, copies[i].second); !copied) return copied;

@@ -77,6 +77,8 @@ public:
     // strokes are drawn on).
     Outcome Stroke(const platform::DisplayObject& within, const std::vector<platform::Point>& points);
     void Ticks(int n);
+    // What a press at the point would reach.
+    platform::DisplayObject& Target(platform::Point at);
 
 private:
     Outcome Reaches(const platform::DisplayObject& object, platform::Point at, const char* what);
@@ -91,7 +93,8 @@ public:
     Solvers(platform::Stage& stage, platform::Clip& screen) : screen(&screen), pointer(stage) {}
 
     // Slot filling: every shown piece onto a free shown slot that asks for
-    // what it shows. A slot that no piece answers is a problem.
+    // what it shows, then turned back where its hint says it lies turned
+    // ("turn"). A slot that no piece answers is a problem.
     Outcome FillSlots();
     // Sorting: every shown piece that no slot wants into the shown area that
     // collects what it shows; areas that take "any group" get one whole
@@ -159,6 +162,10 @@ private:
     Outcome ChooseColour(const std::string& colour);
     Outcome PlaceInArea(platform::Clip& piece, const platform::Clip& area, int index, int count);
     Outcome OpenTray();
+    // Scrolls the tray's panel until the tray piece shows in its window.
+    Outcome ScrollTrayTo(const platform::Clip& piece);
+    // Turns a piece that lies turned back by so many degrees with btnRotate.
+    Outcome TurnBack(platform::Clip& piece, double degrees);
     platform::Point SpotIn(const platform::Clip& area, int index, int count) const;
 
     platform::Ref<platform::Clip> screen;

@@ -1,0 +1,13 @@
+#include "Codes/Set16/game3.h"
+
+namespace Codes::Set16 {
+
+using Pinwheel::Common;
+using Pinwheel::TitleSound;
+
+game3::game3()
+    : game1({Common::lbGame3, TitleSound::Silent,
+             {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"}, Common::lbGame2,
+             Common::lbGame4}) {}
+
+}  // namespace Codes::Set16

@@ -1,0 +1,14 @@
+// Content set 17, the scene: configured as set 2's scene, a picture whose
+// one button, btn0 (Bear), tells the story (the lesson's Qingjing_Sd1).
+#pragma once
+
+#include "Codes/Set02/qingjing.h"
+
+namespace Codes::Set17 {
+
+class qingjing : public Codes::Set02::qingjing {
+public:
+    using Codes::Set02::qingjing::qingjing;
+};
+
+}  // namespace Codes::Set17

@@ -1,0 +1,18 @@
+#include "Codes/Set20/game1.h"
+
+namespace Codes::Set20 {
+
+using Pinwheel::Common;
+using Pinwheel::TitleSound;
+
+game1::game1()
+    : Base({Common::lbGame1, TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnNext"}, "",
+            Common::lbGame2}) {}
+
+void game1::InitGame() { links.Init("btn", 10, *this); }
+
+void game1::Restart() { links.InitState(); }
+
+void game1::Check() { ShowCheer(links.Check()); }
+
+}  // namespace Codes::Set20

@@ -1,0 +1,18 @@
+#include "Codes/Set20/tanmi2.h"
+
+#include <vector>
+
+namespace Codes::Set20 {
+
+using Pinwheel::Common;
+using Pinwheel::TitleSound;
+
+tanmi2::tanmi2()
+    : Base({Common::lbTanMi2, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnPrev"},
+            Common::lbTanMi1}) {}
+
+void tanmi2::InitGame() { build.InitGame(trayPieces, "btn", std::vector<int>(trayPieces, 1), *this, {5, 1}, -1, {}, false); }
+
+void tanmi2::Restart() { build.Restart(); }
+
+}  // namespace Codes::Set20
