@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <cmath>
 
 #include "platform/Debug.h"
@@ -21,6 +23,7 @@ DesktopWindow::DesktopWindow(Stage& stage) : stage(stage), pointer(stage) {}
 
 DesktopWindow::~DesktopWindow() {
     stage.SetFullScreenHandler(nullptr);
+    XConnectionWatch::SetLastWords(nullptr);
     // The renderer goes before its window, and both before SDL's video ends.
     presenter.Close();
     window.reset();
@@ -64,6 +67,7 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
     XConnectionWatch::Reset();
     XConnectionWatch::Watch(window.get());
+    XConnectionWatch::SetLastWords([stageRef = &stage] { stageRef->GetAudio().StopAll(); });
     if (!presenter.Open(window.get(), error)) return false;
     stage.SetFullScreenHandler([this](bool on) {
         if (!keepWindowed) SetFullScreen(on);
@@ -124,6 +128,18 @@ void DesktopWindow::Run() {
     // However the loop ended (exit request, close, a lost window), nothing
     // goes on sounding while the program winds down.
     stage.GetAudio().StopAll();
+    if (XConnectionWatch::Lost() && XConnectionWatch::Watching()) EndWithoutTheLostConnection();
+}
+
+// SDL cannot close a window on a dead X connection: hiding it waits for an
+// answer from the server for ever. The loop has ended as for a close and the
+// sounds are stopped; the process ends here, as a close ends it, with 0.
+void DesktopWindow::EndWithoutTheLostConnection() {
+    Debug("window: the X connection is gone, so the window cannot be closed; the program ends now");
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 // For measuring start-up from outside (bench/window-cpu.sh): with

@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <mutex>
 
 #include "platform/Debug.h"
@@ -17,6 +20,7 @@ namespace platform {
 namespace {
 
 std::atomic<bool> lost{false};
+bool watching = false;
 std::mutex whyMutex;
 std::string lostWhy;
 
@@ -24,10 +28,13 @@ std::string lostWhy;
 // SDL loads the X library privately; its functions are looked up in the
 // copy already loaded, so the program does not link it itself.
 using SetErrorHandlerFn = XErrorHandler (*)(XErrorHandler);
+using SetIOErrorHandlerFn = XIOErrorHandler (*)(XIOErrorHandler);
 using SetIOErrorExitHandlerFn = void (*)(Display*, XIOErrorExitHandler, void*);
 
 XErrorHandler previousErrorHandler = nullptr;
 Window watchedWindow = 0;
+Display* watchedDisplay = nullptr;
+std::function<void()> lastWords;
 
 // Errors about the watched window (destroyed by another client) end the
 // program in order; every other error goes to the handler that was there.
@@ -40,9 +47,22 @@ int OnXError(Display* display, XErrorEvent* error) {
     return previousErrorHandler ? previousErrorHandler(display, error) : 0;
 }
 
-// Returning lets the X library mark the display dead instead of exiting;
-// every later request on it does nothing.
+// The window's own connection: returning lets the X library mark the
+// display dead instead of exiting (every later request on it does
+// nothing), and the loop ends at its next turn.
 void OnXConnectionLost(Display*, void*) { XConnectionWatch::NoteLost("the X connection was lost"); }
+
+// Runs first for every connection. SDL keeps a second connection of its own,
+// whose loss cannot be survived (its exit handler is the X library's): the
+// program then stops its sounds and ends with exit 0 at once.
+int OnXIOError(Display* display) {
+    if (display == watchedDisplay) return 0;  // the exit handler above follows
+    XConnectionWatch::NoteLost("the X connection was lost");
+    Debug("window: the X connection was lost; the program ends");
+    if (lastWords) lastWords();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 #endif
 
 }  // namespace
@@ -59,7 +79,10 @@ bool XConnectionWatch::Watch(SDL_Window* window) {
     }
     auto setErrorHandler = reinterpret_cast<SetErrorHandlerFn>(dlsym(x11, "XSetErrorHandler"));
     auto setIOErrorExitHandler = reinterpret_cast<SetIOErrorExitHandlerFn>(dlsym(x11, "XSetIOErrorExitHandler"));
+    auto setIOErrorHandler = reinterpret_cast<SetIOErrorHandlerFn>(dlsym(x11, "XSetIOErrorHandler"));
     watchedWindow = info.info.x11.window;
+    watchedDisplay = info.info.x11.display;
+    if (setIOErrorHandler) setIOErrorHandler(OnXIOError);
     if (setErrorHandler) {
         XErrorHandler previous = setErrorHandler(OnXError);
         if (previous != OnXError) previousErrorHandler = previous;
@@ -70,12 +93,23 @@ bool XConnectionWatch::Watch(SDL_Window* window) {
         Debug("window: this X library cannot survive a lost connection; losing it ends the program with exit 1");
     }
     // The handle stays open: the handlers live as long as the X library.
-    return setErrorHandler && setIOErrorExitHandler;
+    watching = setErrorHandler && setIOErrorExitHandler;
+    return watching;
 #else
     (void)window;
     return false;
 #endif
 }
+
+void XConnectionWatch::SetLastWords(std::function<void()> beforeExit) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    lastWords = std::move(beforeExit);
+#else
+    (void)beforeExit;
+#endif
+}
+
+bool XConnectionWatch::Watching() { return watching; }
 
 bool XConnectionWatch::Lost() { return lost.load(); }
 
