@@ -119,8 +119,11 @@ void ApplySettingsToCourse(const app::ParentSettings& settings, const app::Comma
 // (Escape and F11 do nothing), the letterbox colour, the volume and mute.
 void ApplySettingsToWindowAndSound(platform::DesktopWindow& window, platform::SdlAudio& audio,
                                    const app::ParentSettings& settings) {
-    // Kiosk keys, letterbox, volume and mute reach the window and the sound
-    // through their setters, which are wired here as they become available.
+    window.SetKiosk(settings.kiosk);
+    window.SetLetterboxColour(settings.letterboxColour);
+    window.SetLetterboxFollowsPage(settings.letterboxFollowsPage);
+    audio.SetVolume(settings.volume / 100.0);
+    audio.SetMuted(settings.muted);
 }
 
 }  // namespace

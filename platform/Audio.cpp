@@ -85,6 +85,8 @@ void Audio::Poll() {
 int Audio::PlayingCount() const { return static_cast<int>(playing.size()); }
 
 std::string AudioBackend::FileProblem(const std::string& path) {
+    // An empty name (or a folder's path ending in a separator) names no file.
+    if (std::filesystem::path(path).filename().empty()) return "no such file";
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (std::filesystem::is_regular_file(status)) return "";

@@ -13,9 +13,8 @@ PlayerAudio::PlayerAudio(std::string folder, std::function<double()> clock)
 AudioBackend::Voice PlayerAudio::Start(const std::string& path, std::string* error) {
     std::filesystem::path file(path);
     if (!folder.empty() && file.is_relative()) file = std::filesystem::path(folder) / file;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        if (error) *error = "no such file";
+    if (std::string problem = AudioBackend::FileProblem(file.string()); !problem.empty()) {
+        if (error) *error = std::move(problem);
         return 0;
     }
     const auto duration = Mp3FileDurationMs(file.string());

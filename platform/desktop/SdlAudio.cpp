@@ -147,9 +147,8 @@ SdlAudio::CacheList::iterator SdlAudio::FindOrLoad(const std::string& path, std:
         cache.splice(cache.begin(), cache, it);
         return cache.begin();
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        if (error) *error = "no such file";
+    if (std::string problem = AudioBackend::FileProblem(path); !problem.empty()) {
+        if (error) *error = std::move(problem);
         return cache.end();
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());

@@ -81,6 +81,9 @@ TEST(PlayerAudio, RefusesWhatTheDeviceCouldNotPlay) {
     std::string error;
     EXPECT_EQ(audio.Start("missing.mp3", &error), 0u);
     EXPECT_EQ(error, "no such file");
+    std::filesystem::create_directory(folder / "folder.mp3");
+    EXPECT_EQ(audio.Start("folder.mp3", &error), 0u);
+    EXPECT_EQ(error, "not a file");
     EXPECT_EQ(audio.Start("text.mp3", &error), 0u);
     EXPECT_NE(error.find("cannot be decoded"), std::string::npos) << error;
     EXPECT_EQ(audio.RunningCount(), 0);

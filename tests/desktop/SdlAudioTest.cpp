@@ -105,6 +105,7 @@ TEST(SdlAudio, MissingOrBrokenFilesPlayNothingAndSayWhy) {
     soundfiles::ScratchFolder folder{"sdlaudio-broken"};
     std::ofstream(folder / "broken.mp3") << "this is no sound";
     std::ofstream(folder / "empty.mp3");
+    std::filesystem::create_directory(folder / "folder.mp3");
     SdlAudio audio(folder.path.string());
     ASSERT_TRUE(audio.IsOpen());
     struct Case {
@@ -112,7 +113,8 @@ TEST(SdlAudio, MissingOrBrokenFilesPlayNothingAndSayWhy) {
         const char* reason;
     };
     for (const Case& c : {Case{"missing.mp3", "no such file"}, Case{"broken.mp3", "cannot be decoded"},
-                          Case{"empty.mp3", "cannot be decoded"}, Case{"", "no such file"}}) {
+                          Case{"empty.mp3", "cannot be decoded"}, Case{"", "no such file"},
+                          Case{"folder.mp3", "not a file"}}) {
         std::string error;
         EXPECT_EQ(audio.Start(c.path, &error), 0u) << c.path;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
