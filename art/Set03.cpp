@@ -77,7 +77,7 @@ ContentScreen TanMi1() {
     for (int n = 1; n <= 9; ++n) {
         const int i = n - 1;
         const double x = 240 + (i % 3) * 400, y = 190 + (i / 3) * 160;
-        screen.GroupMat(370, 140, Colours::cardHues[i % 8], {x, y});
+        screen.GroupMat(370, 140, Colours::matHues[i], {x, y});
         Numeral(screen.Root(), n, x - 125, y, 92);
         ClipDraft& group = movie.Symbol("Count" + std::to_string(n));
         Counting::Rows(group, things[i], n, 0, 0, n > 5 ? 40 : 44, n > 5 ? 46 : 50);

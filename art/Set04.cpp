@@ -3,6 +3,7 @@
 // to see how many are inside, builds with a toy box, draws as many as the
 // pictures ask, puts that many apples in each box, links groups to their
 // numbers and to groups of the same number, and puts numerals under groups.
+#include <iterator>
 #include <string>
 
 #include "art/ContentArt.h"
@@ -268,7 +269,7 @@ ContentScreen NumbersUnderGroups(const std::string& label, const std::string& in
     const int wants[] = {2, 1, 4, 5, 3};
     for (int i = 0; i < 5; ++i) {
         const double x = 200 + i * 220;
-        screen.GroupMat(200, 380, Colours::cardHues[(firstHue + i) % 8], {x, 320});
+        screen.GroupMat(200, 380, Colours::matHues[(firstHue + i) % std::size(Colours::matHues)], {x, 320});
         ClipDraft& group = movie.Symbol("Column" + std::to_string(wants[i]));
         // Laid out as on a die, to be seen at a glance.
         Things::DrawMany(group, thing, wants[i], 0, 0, 62, 64);

@@ -149,7 +149,7 @@ ContentScreen TanMi1() {
     for (int i = 0; i < 5; ++i) {
         const int count = i + 6;
         const double x = 160 + i * 240;
-        screen.GroupMat(210, 300, Colours::cardHues[i], {x, 300});
+        screen.GroupMat(210, 300, Colours::matHues[i], {x, 300});
         ClipDraft& box = movie.Symbol(Name("CountUp", count));
         box.Frames(2 + count * step + 6).Stop(1).StopAtEnd();
         // Five on top, the rest below, each row centred: ten reads as two fives.
@@ -256,8 +256,8 @@ ContentScreen Game2() {
     };
     const Group groups[] = {{Thing::Apple, 7, Colours::cocoa},
                             {Thing::Fish, 6, Colours::sky},
-                            {Thing::Star, 8, Colours::lilac},
-                            {Thing::Ball, 10, Colours::coral}};
+                            {Thing::Star, 8, Colours::plum},
+                            {Thing::Ball, 10, Colours::berry}};
     for (int k = 0; k < 4; ++k) {
         const double x = 170 + k * 313;
         screen.Area(Name("area", k), groups[k].thing, 290, 250, groups[k].hue, {x, 270});

@@ -69,7 +69,7 @@ void AskForMore(ContentScreen& screen, Point at) {
 // The question and the crayon beside the row of number pieces, on a mat of
 // their own so that neither reads as one more piece.
 void MoreAndCrayon(ContentScreen& screen) {
-    screen.GroupMat(250, 128, Colours::lilac, {1112, 530});
+    screen.GroupMat(250, 128, Colours::sky, {1112, 530});
     AskForMore(screen, {1050, 530});
     screen.Marker({1176, 530});
 }
@@ -239,7 +239,7 @@ ContentScreen Game1() {
                           {Thing::Star, {4, 5, 2}, {5, 4, 1}}};
     for (int k = 0; k < 3; ++k) {
         const double x = 235 + k * 405;
-        screen.GroupMat(380, 300, Colours::cardHues[k * 2], {x, 272});
+        screen.GroupMat(380, 300, Colours::matHues[k], {x, 272});
         for (int side = 0; side < 2; ++side) {
             const Box& box = side == 0 ? pairs[k].left : pairs[k].right;
             const double bx = x + (side == 0 ? -92 : 92);
@@ -292,7 +292,7 @@ ContentScreen Game3() {
     const Thing things[] = {Thing::Flower, Thing::Balloon};
     for (int k = 0; k < 2; ++k) {
         const double x = 330 + k * 520;
-        screen.GroupMat(440, 300, Colours::cardHues[k * 3 + 1], {x, 272});
+        screen.GroupMat(440, 300, Colours::matHues[k * 2], {x, 272});
         for (int side = 0; side < 2; ++side) {
             const Box& box = boxes[k][side];
             const double bx = x + (side == 0 ? -108 : 108);
@@ -382,7 +382,7 @@ ContentScreen Game4() {
                           {{2, 2}, Colours::blue}, {{4, 3}, {}}, {{6, 3}, {}}};
     for (int k = 0; k < 6; ++k) {
         const double x = 395 + (k % 3) * 300, y = 210 + (k / 3) * 232;
-        screen.GroupMat(290, 214, Colours::cardHues[k], {x, y + 44});
+        screen.GroupMat(290, 214, Colours::matHues[k], {x, y + 44});
         for (int side = 0; side < 2; ++side) {
             const int i = k * 2 + side;
             const double bx = x + (side == 0 ? -70 : 70);

@@ -361,7 +361,7 @@ ContentScreen Game4() {
                             {5, Thing::Star, {5, 3, 4}}};
     for (int b = 0; b < 4; ++b) {
         const double x = 335 + (b % 2) * 540, y = 250 + (b / 2) * 236;
-        screen.GroupMat(530, 164, Colours::cardHues[b * 2], {x, y});
+        screen.GroupMat(530, 164, Colours::matHues[b], {x, y});
         screen.QuestionCard({x - 198, y}, 110, 110, [&](ClipDraft& card) {
             card.WriteCentred(std::to_string(blocks[b].number), Lettering::Numeral(68), 0, 0, 110);
         });

@@ -159,9 +159,9 @@ ContentScreen TanMi1() {
         Thing thing;
         std::uint32_t hue;
         ClipDraft& animation;
-    } stations[] = {{Thing::Ball, Colours::coral, BouncingBall(movie)},
+    } stations[] = {{Thing::Ball, Colours::berry, BouncingBall(movie)},
                     {Thing::Fish, Colours::sky, JumpingFish(movie)},
-                    {Thing::Balloon, Colours::rose, RisingBalloon(movie)}};
+                    {Thing::Balloon, Colours::sun, RisingBalloon(movie)}};
     for (int i = 0; i < 3; ++i) {
         const double x = 290 + i * 350;
         screen.GroupMat(300, 440, stations[i].hue, {x, 350});

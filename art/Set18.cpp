@@ -268,7 +268,7 @@ ContentScreen Game2() {
     for (int r = 0; r < 6; ++r) {
         const Row& row = rows[r];
         const double cx = r < 3 ? 315 : 965, y = 205 + (r % 3) * 157;
-        screen.GroupMat(530, 140, Colours::cardHues[r], {cx, y});
+        screen.GroupMat(530, 140, Colours::matHues[r], {cx, y});
         for (int k = 0; k < 4; ++k) {
             const Thing thing = k % 2 ? row.second : row.first;
             root.Put(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 50)).At(cx - 232 + k * 58, y);

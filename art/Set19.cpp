@@ -122,7 +122,7 @@ void ChoiceColumns(ContentScreen& screen, const Column (&columns)[4],
                    const std::function<void(int i, Point at)>& place) {
     for (int i = 0; i < 4; ++i) {
         const double x = 200 + i * 250.0;
-        screen.GroupMat(232, 310, Colours::cardHues[i * 2], {x, 272});
+        screen.GroupMat(232, 310, Colours::matHues[i], {x, 272});
         place(i, {x, 190});
         const Column& c = columns[i];
         // btn 2i is the other group, btn 2i + 1 the one of as many.
@@ -248,9 +248,11 @@ ContentScreen Game5() {
     const std::uint32_t colours[] = {red, yellow, blue};
     for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {110, 242.0 + c * 120});
     const Thing shapes[] = {Thing::Heart, Thing::Star, Thing::Circle};
+    // Mats far from the colour each patch wants, so that the patch stands out.
+    const std::uint32_t mats[] = {Colours::leaf, Colours::plum, Colours::sun};
     for (int i = 0; i < 3; ++i) {
         const Point at{400 + i * 300.0, 360};
-        screen.GroupMat(250, 300, Colours::mist, at);
+        screen.GroupMat(250, 300, mats[i], at);
         screen.Patch(Name("btn", i), Things::Region(shapes[i], 0, 0, 180), at, Hint::Patch(colours[i]));
         screen.Swatch({at.x + 90, at.y + 120}, colours[i], 20);
     }

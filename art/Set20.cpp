@@ -115,7 +115,7 @@ ContentScreen Game2() {
     const Block blocks[] = {{1, {5, 3, 1}}, {4, {8, 6, 2}}, {6, {8, 4, 9}}, {2, {4, 1, 6}}, {7, {5, 9, 10}}};
     for (int b = 0; b < 5; ++b) {
         const double x = 330 + (b / 3) * 590.0, y = 205 + (b % 3) * 165.0;
-        screen.GroupMat(560, 150, Colours::cardHues[b + 1], {x, y});
+        screen.GroupMat(560, 150, Colours::matHues[b], {x, y});
         const int first = blocks[b].first;
         screen.QuestionCard({x - 175, y}, 190, 110, [&](ClipDraft& card) {
             card.WriteCentred(std::to_string(first), Lettering::Numeral(46), -60, 0, 56);

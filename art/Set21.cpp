@@ -45,7 +45,7 @@ ContentScreen Qingjing() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     const Coloured friends[] = {Plain(Thing::Fish), Plain(Thing::Ball), {Thing::Star, Colours::sun, "star"}};
-    const std::uint32_t hues[] = {Colours::sky, Colours::coral, Colours::lilac};
+    const std::uint32_t hues[] = {Colours::sky, Colours::berry, Colours::plum};
     ClipDraft& heart = ContentSymbols::Picture(movie, Thing::Heart, Colours::berry, 54);
     constexpr int frames = 56;
     for (int i = 0; i < 3; ++i) {

@@ -66,7 +66,7 @@ ContentScreen Qingjing() {
         {Plain(Thing::Star), Plain(Thing::Heart)},
         {{Thing::Fish, Colours::blue, "blue fish"}, {Thing::Fish, Colours::orange, "orange fish"}},
     };
-    const std::uint32_t hues[] = {Colours::coral, Colours::lilac, Colours::sky};
+    const std::uint32_t hues[] = {Colours::berry, Colours::plum, Colours::sky};
     constexpr int items = 7, every = 7;
     for (int i = 0; i < 3; ++i) {
         const double y = 212 + i * 150;
