@@ -112,6 +112,7 @@ ContentScreen TanMi2() {
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 860, 450, Colours::leaf, {475, 365}, Hint::Board());
     CopyTray tray({965, 200, 290, 360}, 4, 72, {1200, 150}, {1100, 150});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     // Pictures fill less of their square than cards: drawn bigger, they span 56 px too.
     constexpr double picture = 64;

@@ -211,6 +211,7 @@ ContentScreen TanMi2() {
     Things::DrawMany(example, Thing::Apple, 2, 26, 0, 34, 40);
     screen.Root().Put(example).At(140, 192).Alpha(0.8);
     CopyTray tray({734, 150, 520, 456}, 8, 64, {682, 210}, {682, 320});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Thing things[] = {Thing::Apple, Thing::Star, Thing::Fish, Thing::Ball};

@@ -193,6 +193,7 @@ ContentScreen TanMi2() {
     for (double x : {10.0, 52.0}) Sock(example, x, 0, 50, Colours::red, Pattern::Dots);
     screen.Root().Put(example).At(140, 196).Alpha(0.8);
     CopyTray tray({900, 220, 340, 210}, 5, 66, {1190, 160}, {1090, 160});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 5; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Item pairs[] = {Item::RedSock, Item::Mitten, Item::Fish, Item::Star, Item::Apple};

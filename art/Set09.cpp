@@ -185,6 +185,7 @@ ContentScreen TanMi2() {
     for (int i = 0; i < 2; ++i) Things::Draw(example, Thing::Apple, 12 + i * 50, 0, 44);
     screen.Root().Put(example).At(190, 206).Alpha(0.8);
     CopyTray tray({1000, 196, 240, 404}, 3, 76, {1185, 150}, {1085, 150});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 60);
     for (int n = 1; n <= 7; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Thing toys[] = {Thing::Apple, Thing::Fish,  Thing::Star,    Thing::Heart,

@@ -192,6 +192,7 @@ ContentScreen TanMi2() {
     screen.Root().Put(example).At(160, 186).Alpha(0.75);
 
     CopyTray tray({950, 202, 290, 404}, 4, 66, {1200, 155}, {1100, 155});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     // btn10 .. btn23, in the order the screen's limits give them.

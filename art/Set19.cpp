@@ -98,6 +98,7 @@ ContentScreen TanMi2() {
     Things::DrawMany(example, Thing::Star, 3, 24, 0, 34, 40);
     screen.Root().Put(example).At(160, 196).Alpha(0.8);
     CopyTray tray({900, 196, 344, 404}, 4, 84, {1190, 150}, {1090, 150});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     for (int n = 1; n <= 5; ++n) tray.Add(Rows1920::NumeralCard(movie, n, 64), Hint::Piece(std::to_string(n)));
     const Thing things[] = {Thing::Fish, Thing::Heart, Thing::Flower, Thing::Ball, Thing::Block,
                             Thing::Sun,  Thing::Balloon, Thing::Cloud, Thing::House, Thing::Circle};

@@ -84,6 +84,7 @@ ContentScreen TanMi2() {
     for (int n = 1; n <= 3; ++n) example.WriteCentred(std::to_string(n), Lettering::Numeral(40), -120 + n * 60.0, 0, 50);
     screen.Root().Put(example).At(150, 196).Alpha(0.8);
     CopyTray tray({930, 196, 300, 404}, 3, 96, {1190, 150}, {1090, 150});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     for (int n = 1; n <= 10; ++n) tray.Add(Rows1920::NumeralCard(movie, n, 80), Hint::Piece(std::to_string(n)));
     tray.Place(screen);
     return screen;

@@ -113,6 +113,7 @@ ContentScreen TanMi2() {
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 590, 450, Colours::leaf, {335, 375}, Hint::Board());
     CopyTray tray({734, 150, 520, 456}, 7, 70, {682, 210}, {682, 320});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 8; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     ClipDraft& cake = movie.Symbol("TrayCake");
