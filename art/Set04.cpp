@@ -8,6 +8,7 @@
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -146,23 +147,12 @@ void BalloonsWithoutStrings(ClipDraft& board) {
     }
 }
 
-// The easel the board stands on: five parts drawn before mcBoard, so that
-// with the page (three) and the caption (two) they are the ten children
-// that a board at child index 10 lies above.
-void Easel(ClipDraft& root) {
-    const platform::Rect& b = Counting::boardBox;
-    const double bottom = b.y + b.height, middle = b.x + b.width / 2;
-    root.Draw(Draw::RoundRect(b.x + 10, b.y + 14, b.width, b.height, 28).Fill(Colours::ink, 0.1));
-    root.Draw(Draw::Line(middle, bottom - 40, middle, 700).Stroke(12, Colours::cocoa, 0.7));
-    root.Draw(Draw::Line(b.x + 130, bottom - 40, b.x + 90, 712).Stroke(14, Colours::cocoa));
-    root.Draw(Draw::Line(b.x + b.width - 130, bottom - 40, b.x + b.width - 90, 712).Stroke(14, Colours::cocoa));
-    root.Draw(Draw::Box(middle, bottom + 6, b.width - 20, 20, 8).Fill(Colours::cocoa).Stroke(3, Colours::ink));
-}
-
 ContentScreen DrawingScreen(const std::string& label, const std::string& intro,
                             std::initializer_list<StandardButton> buttons, const Counting::Prompt& prompt) {
     ContentScreen screen(lesson, label, intro, buttons);
-    Easel(screen.Root());
+    // Five easel parts before mcBoard: with the page (three) and the caption
+    // (two) they are the ten children that a board at child index 10 lies above.
+    DrawingKit::Easel(screen.Root(), Counting::boardBox);
     Counting::Board(screen, prompt);
     Counting::DrawingTools(screen);
     return screen;

@@ -10,6 +10,7 @@
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -206,39 +207,11 @@ ContentScreen Game1() {
     // above the page and the caption, below the tools placed after it.
     root.Put(board, "mcBoard").At(40, 130).Hint(Hint::Canvas());
 
-    // The four crayons the pen can take, in the template's colours.
-    ClipDraft& colours = movie.Symbol("ColourBoard");
-    colours.Draw(Draw::RoundRect(-60, -230, 120, 460, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    const std::uint32_t pens[] = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};
-    for (int i = 0; i < 4; ++i)
-        colours.Put(SharedArt::PaletteButton(movie, pens[i]), Name("btnC", i)).At(0, -165.0 + i * 110).Hint(
-            Hint::Palette(pens[i]));
-    root.Put(colours, "mcColorBoard").At(1030, 365);
-
-    // Four line widths, thin to thick; frame 2 is the chosen one.
-    ClipDraft& widths = movie.Symbol("Widths");
-    const double thick[] = {5, 7, 10, 15};
-    for (int i = 0; i < 4; ++i) {
-        ClipDraft& width = movie.Symbol(Name("Width", i + 1));
-        width.Frames(2).Stop(1).Stop(2);
-        width.Draw(Draw::Circle(0, 0, 34).Fill(Colours::paper).Stroke(3, Colours::sand)).Span(1, 1);
-        width.Draw(Draw::Circle(0, 0, 36).Fill(Colours::butter).Stroke(5, Colours::sun)).Span(2, 2);
-        width.Draw(Draw::Line(-18, 8, 18, -8).Stroke(thick[i], Colours::ink));
-        widths.Put(width, Name("btnL", i + 1)).At(0, -165.0 + i * 110);
-    }
-    root.Put(widths, "region").At(1170, 365);
-
-    // The pen that follows the finger over the board: frame 1 no colour
-    // chosen, frames 2 to 5 the four crayons.
-    ClipDraft& pen = movie.Symbol("Pen");
-    pen.Frames(5);
-    for (int frame = 1; frame <= 5; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t tip = frame == 1 ? Colours::inkSoft : pens[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {8, -18}, {18, -8}}).Fill(tip).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{8, -18}, {40, -50}, {50, -40}, {18, -8}}).Fill(tip).Stroke(2, Colours::ink)).Span(frame, frame);
-    }
-    root.Put(pen, "mcPen").At(640, 360).Hidden();
+    // The four crayons, the line widths beside them, and the pen, hidden
+    // until the child draws.
+    DrawingKit::ColourBoard(screen, {1030, 365}, {1, 0, 110});
+    DrawingKit::ThicknessBoard(screen, {1170, 365}, {1, 0, 110}, 30);
+    DrawingKit::Pen(screen, {640, 360}).Hidden();
     return screen;
 }
 

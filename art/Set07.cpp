@@ -10,6 +10,7 @@
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -395,22 +396,6 @@ ContentScreen Game4() {
     return screen;
 }
 
-// The drawing board's pen: its tip at the registration point, frame 1 with
-// no colour, frame c + 2 in the board's colour c.
-ClipDraft& Pen(MovieDraft& movie, const std::vector<std::uint32_t>& inks) {
-    ClipDraft& pen = movie.Symbol("Pen");
-    const int frames = static_cast<int>(inks.size()) + 1;
-    pen.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t ink = frame == 1 ? Colours::inkSoft : inks[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {6, -16}, {16, -6}}).Fill(ink).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{6, -16}, {40, -50}, {50, -40}, {16, -6}}).Fill(ink).Stroke(2, Colours::ink))
-            .Span(frame, frame);
-    }
-    return pen;
-}
-
 // Three groups of balls with a number box each, four number pieces, and a
 // board to draw on with four pens and four line widths.
 ContentScreen Baobao() {
@@ -437,26 +422,9 @@ ContentScreen Baobao() {
     board.Draw(Draw::RoundRect(0, 0, 500, 330, 24).Fill(Colours::white).Stroke(5, Colours::cocoa));
     root.Put(board, "mcBoard").At(730, 140).Hint(Hint::Canvas());
 
-    const std::vector<std::uint32_t> inks = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};  // the board's own colours
-    ClipDraft& colourBoard = movie.Symbol("ColourBoard");
-    colourBoard.Draw(Draw::RoundRect(-36, -36, 4 * 70 + 2, 72, 36).Fill(Colours::paper).Stroke(3, Colours::sand));
-    for (int c = 0; c < 4; ++c)
-        colourBoard.Put(SharedArt::PaletteButton(movie, inks[c]), Name("btnC", c)).At(c * 70.0, 0).Scale(0.7).Hint(Hint::Palette(inks[c]));
-    root.Put(colourBoard, "mcColorBoard").At(770, 540);
-
-    ClipDraft& widths = movie.Symbol("Widths");
-    widths.Draw(Draw::RoundRect(-34, -34, 4 * 58 + 10, 68, 34).Fill(Colours::paper).Stroke(3, Colours::sand));
-    const double thick[] = {5, 7, 10, 15};
-    for (int l = 0; l < 4; ++l) {
-        ClipDraft& width = movie.Symbol("Width" + std::to_string(l + 1));
-        width.Frames(2).Stop(1).Stop(2);
-        width.Draw(Draw::Circle(0, 0, 26).Fill(Colours::cream).Stroke(3, Colours::sand)).Span(1, 1);
-        width.Draw(Draw::Circle(0, 0, 28).Fill(Colours::butter).Stroke(5, Colours::sun)).Span(2, 2);
-        width.Draw(Draw::Line(-13, 8, 13, -8).Stroke(thick[l], Colours::ink));
-        widths.Put(width, "btnL" + std::to_string(l + 1)).At(l * 58.0, 0);
-    }
-    root.Put(widths, "region").At(1060, 540);
-    root.Put(Pen(movie, inks), "mcPen").At(980, 300);
+    DrawingKit::ColourBoard(screen, {868, 540}, {4, 70, 0}, 0.7);
+    DrawingKit::ThicknessBoard(screen, {1147, 540}, {4, 58, 0}, 22);
+    DrawingKit::Pen(screen, {980, 300});
     return screen;
 }
 

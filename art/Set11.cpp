@@ -11,6 +11,7 @@
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -184,42 +185,6 @@ ContentScreen Game1() {
     return screen;
 }
 
-// The board's tools: a pencil whose frames show no colour (1) and then the
-// board's colours (2 on), its tip at the registration point.
-ClipDraft& Pencil(MovieDraft& movie, const std::vector<std::uint32_t>& colours) {
-    ClipDraft& pen = movie.Symbol("Pencil");
-    const int frames = static_cast<int>(colours.size()) + 1;
-    pen.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t colour = frame == 1 ? Colours::inkSoft : colours[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {8, -22}, {22, -8}}).Fill(Colours::sand).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{0, 0}, {3, -9}, {9, -3}}).Fill(colour)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{8, -22}, {48, -62}, {62, -48}, {22, -8}}).Fill(colour).Stroke(2, Colours::ink))
-            .Span(frame, frame);
-    }
-    return pen;
-}
-
-// A round colour button of the drawing board: frame 1 resting, 2 chosen.
-ClipDraft& BoardColour(MovieDraft& movie, std::uint32_t colour) {
-    ClipDraft& button = movie.Symbol("BoardColour_" + Hint::Hex(colour).substr(1));
-    button.Frames(2).Stop(1).Stop(2);
-    button.Draw(Draw::Circle(0, 0, 36).Fill(Colours::paper).Stroke(5, Colours::sun)).Span(2, 2);
-    button.Draw(Draw::Circle(0, 0, 27).Fill(colour).Stroke(3, Colours::ink));
-    return button;
-}
-
-// A thickness button: a line as thick as the one it draws; chosen, ringed.
-ClipDraft& Thickness(MovieDraft& movie, double width) {
-    ClipDraft& button = movie.Symbol("Thickness_" + Draw::Number(width));
-    button.Frames(2).Stop(1).Stop(2);
-    button.Draw(Draw::Box(0, 0, 74, 56, 16).Fill(Colours::paper).Stroke(3, Colours::sand)).Span(1, 1);
-    button.Draw(Draw::Box(0, 0, 74, 56, 16).Fill(Colours::butter).Stroke(5, Colours::sun)).Span(2, 2);
-    button.Draw(Draw::Line(-22, 8, 22, -8).Stroke(width, Colours::ink));
-    return button;
-}
-
 // Ten stars to colour yellow, and a sheet of paper to draw on with its own
 // four colours and four thicknesses.
 ContentScreen Game2() {
@@ -244,22 +209,9 @@ ContentScreen Game2() {
     paper.Draw(Draw::Box(0, 0, 440, 390, 20).Fill(Colours::white).Stroke(4, Colours::sand));
     root.Put(paper, "mcBoard").At(790, 340).Hint(Hint::Canvas());
 
-    // The board draws in these four, in this order, whatever its buttons show.
-    const std::vector<std::uint32_t> boardColours = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};
-    ClipDraft& colourBoard = movie.Symbol("ColourBoard");
-    colourBoard.Draw(Draw::Box(0, 0, 96, 360, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    for (int c = 0; c < 4; ++c)
-        colourBoard.Put(BoardColour(movie, boardColours[c]), Name("btnC", c))
-            .At(0, -135 + c * 90)
-            .Hint(Hint::Palette(boardColours[c]));
-    root.Put(colourBoard, "mcColorBoard").At(1085, 300);
-
-    ClipDraft& tools = movie.Symbol("ThicknessTools");
-    const double widths[] = {5, 7, 10, 15};
-    for (int t = 0; t < 4; ++t) tools.Put(Thickness(movie, widths[t]), Name("btnL", t + 1)).At(-126 + t * 84, 0);
-    root.Put(tools, "region").At(790, 578);
-
-    root.Put(Pencil(movie, boardColours), "mcPen").At(1085, 540);
+    DrawingKit::ColourBoard(screen, {1085, 300}, {1, 0, 90}, 0.8);
+    DrawingKit::ThicknessBoard(screen, {790, 578}, {4, 84, 0}, 26);
+    DrawingKit::Pen(screen, {1085, 540}, 1.2);
     return screen;
 }
 
