@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -259,12 +260,12 @@ ContentScreen Game4() {
         for (int j = 0; j < wants[i]; ++j)
             Things::Draw(group, things[i], (j % 2 ? 24 : -24), -84 + (j / 2) * 42, 36);
         screen.Root().Put(group).At(x, 244);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 420}, 108);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 420}, 108);
     }
     // The numerals 2 to 10 (btn0 shows 2) in a mixed row below.
     const int row[] = {4, 8, 1, 6, 0, 3, 7, 2, 5};
     for (int place = 0; place < 9; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), row[place] + 2, {96.0 + place * 136, 554}, 96);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), row[place] + 2, {96.0 + place * 136, 554}, 96);
     return screen;
 }
 
@@ -297,7 +298,7 @@ ContentScreen Game6() {
     for (int k = 0; k < 6; ++k) {
         const std::string match = std::to_string(numbers[k]);
         screen.Root()
-            .Put(Counting::NumeralFace(movie, numbers[k], 120), Name("btn", 2 * k))
+            .Put(CountingKit::NumeralFace(movie, numbers[k], 120), Name("btn", 2 * k))
             .At(160 + k * 192.0, 220)
             .Hint(Hint::Link(match));
     }
@@ -325,7 +326,7 @@ ContentScreen Baobao() {
         ClipDraft& group = screen.Movie().Symbol("Group" + std::to_string(i));
         Counting::Rows(group, things[i], counts[i], 0, 0, 40, 48);
         screen.Root().Put(group).At(x, 300);
-        Counting::NumberSlot(screen, Name("area", i), counts[i], {x, 430}, 100);
+        CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 430}, 100);
     }
     // mc i is the picture for Area i; btn j shows the number 6 + j.
     struct Waiting {
@@ -339,7 +340,7 @@ ContentScreen Baobao() {
         if (row[place].picture)
             screen.Piece(Name("mc", row[place].index), things[row[place].index], at, 92);
         else
-            Counting::NumeralPiece(screen, Name("btn", row[place].index), 6 + row[place].index, at, 92);
+            CountingKit::NumeralPiece(screen, Name("btn", row[place].index), 6 + row[place].index, at, 92);
     }
     return screen;
 }

@@ -47,33 +47,6 @@ ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, do
     });
 }
 
-ClipDraft& NumeralFace(MovieDraft& movie, int number, double size) {
-    return Once(movie, "NumeralFace_" + std::to_string(number) + "_" + Draw::Number(size), [&](ClipDraft& card) {
-        SharedArt::PieceCard(card, size, size, Colours::butter);
-        card.WriteCentred(std::to_string(number), Lettering::Numeral(size * 0.6), 0, 0, size);
-    });
-}
-
-Placed NumeralPiece(ContentScreen& screen, const std::string& name, int number, Point at, double size) {
-    return screen.Root()
-        .Put(ContentSymbols::NumeralCard(screen.Movie(), size), name)
-        .At(at.x, at.y)
-        .Hint(Hint::Piece(std::to_string(number)));
-}
-
-Placed NumberSlot(ContentScreen& screen, const std::string& name, int number, Point at, double size) {
-    ClipDraft& slot = Once(screen.Movie(), "NumberSlot_" + Draw::Number(size), [&](ClipDraft& clip) {
-        SharedArt::SlotPlace(clip, size, size);
-        // Empty until a check writes the number of the piece that covers it;
-        // placed as a numeral of the pieces' size would be.
-        platform::TextStyle style = Lettering::Numeral(size * 0.55);
-        style.align = platform::TextAlign::Center;
-        const platform::Rect box = Lettering::Measure("8", style, size);
-        clip.Write(platform::movie::TextItem{"", style, size}, "txt").At(-size / 2, -box.y - box.height / 2);
-    });
-    return screen.Root().Put(slot, name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(number)));
-}
-
 // --- The drawing board. ---
 
 Placed Board(ContentScreen& screen, const Prompt& prompt) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/DrawingKit.h"
 #include "art/Lettering.h"
@@ -235,7 +236,7 @@ ContentScreen MirrorLinks(const std::string& label, const std::string& intro,
             .Put(Counting::GroupCard(movie, above[i], counts[i], 216, 130), Name("btn", i))
             .At(180 + i * 230.0, 220)
             .Hint(Hint::Link(match));
-        ClipDraft& partner = numeralsBelow ? Counting::NumeralFace(movie, counts[i], 120)
+        ClipDraft& partner = numeralsBelow ? CountingKit::NumeralFace(movie, counts[i], 120)
                                            : Counting::GroupCard(movie, below[i], counts[i], 216, 130);
         screen.Root().Put(partner, Name("btn", 9 - i)).At(180 + places[i] * 230.0, 500).Hint(Hint::Link(match));
     }
@@ -265,11 +266,11 @@ ContentScreen NumbersUnderGroups(const std::string& label, const std::string& in
         // Laid out as on a die, to be seen at a glance.
         Things::DrawMany(group, thing, wants[i], 0, 0, 62, 64);
         screen.Root().Put(group).At(x, 250);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 440}, 110);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 440}, 110);
     }
     const int row[] = {3, 0, 4, 2, 1};
     for (int place = 0; place < 5; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), row[place] + 1, {200.0 + place * 220, 565}, 90);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), row[place] + 1, {200.0 + place * 220, 565}, 90);
     return screen;
 }
 
@@ -316,7 +317,7 @@ ContentScreen Baobao() {
         if (point.Peek().layers.front().children.empty()) SharedArt::LinkPoint(point, 32, Colours::butter);
         screen.Root().Put(point, Name("Btn", 2 * i)).At(640, y).Hint(Hint::Link(match));
         screen.Root()
-            .Put(Counting::NumeralFace(movie, counts[i], 86), Name("Btn", 2 * i + 1))
+            .Put(CountingKit::NumeralFace(movie, counts[i], 86), Name("Btn", 2 * i + 1))
             .At(1010, 160 + numeralRow[i] * 100.0)
             .Hint(Hint::Link(match));
     }

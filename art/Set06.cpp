@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -333,15 +334,7 @@ ContentScreen Game7() {
     const int wanted[] = {10, 8, 6, 4, 2, 9, 7, 5, 3, 2};
     for (int i = 0; i < 10; ++i) {
         const Point at{300.0 + (i % 5) * 170, i < 5 ? 200.0 : 350.0};
-        const std::string id = "NumberSlot_" + std::to_string(wanted[i]);
-        if (!movie.Has(id)) {
-            ClipDraft& slot = movie.Symbol(id);
-            SharedArt::SlotPlace(slot, 124, 124);
-            SharedArt::Dots(slot, wanted[i], 0, 0, wanted[i] > 6 ? 8 : 10);
-            // The check writes here the number of the piece on the slot.
-            slot.WriteCentred("", Lettering::Numeral(60), 0, 0, 124, "txt");
-        }
-        root.Put(movie.Symbol(id), Name("area", i)).At(at.x, at.y).Hint(Hint::Slot(std::to_string(wanted[i])));
+        CountingKit::DotNumberSlot(screen, Name("area", i), wanted[i], at, 124);
     }
     const int numbers[] = {2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const int row[] = {4, 9, 1, 6, 0, 8, 3, 7, 2, 5};

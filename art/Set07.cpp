@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/DrawingKit.h"
 #include "art/Lettering.h"
@@ -26,28 +27,6 @@ namespace {
 constexpr int lesson = 7;
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// A number piece: a numeral card whose text child `txt` the template fills.
-Placed NumberPiece(ContentScreen& screen, const std::string& name, int number, Point at, double size) {
-    return screen.Root()
-        .Put(ContentSymbols::NumeralCard(screen.Movie(), size), name)
-        .At(at.x, at.y)
-        .Hint(Hint::Piece(std::to_string(number)));
-}
-
-// A number box: a sunken place for a number piece, with the empty text
-// child `txt` that the check writes the covering piece's number into. The
-// group it counts sits right above it.
-Placed NumberBox(ContentScreen& screen, const std::string& name, int wanted, Point at, double size) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "NumberBox_" + Draw::Number(size);
-    if (!movie.Has(id)) {
-        ClipDraft& box = movie.Symbol(id);
-        SharedArt::SlotPlace(box, size, size);
-        box.WriteCentred("", Lettering::Numeral(size * 0.55), 0, 0, size, "txt");
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(wanted)));
-}
 
 // A group card that is also a choice: `count` things, ringed when marked.
 Placed GroupChoice(ContentScreen& screen, const std::string& name, Thing thing, int count, double width,
@@ -247,7 +226,7 @@ ContentScreen Game1() {
             const double bx = x + (side == 0 ? -92 : 92);
             GroupChoice(screen, Name("btnA", box.choice), pairs[k].thing, box.count, 164, 150, {bx, 205},
                         box.count > (side == 0 ? pairs[k].right : pairs[k].left).count);
-            NumberBox(screen, Name("area", box.area), box.count, {bx, 356}, 100);
+            CountingKit::NumberSlot(screen, Name("area", box.area), box.count, {bx, 356}, 100);
         }
     }
     MoreAndCrayon(screen);
@@ -255,7 +234,7 @@ ContentScreen Game1() {
     const int numbers[] = {1, 2, 3, 4, 5, 6, 2, 2, 4, 1};
     const int row[] = {3, 0, 6, 4, 9, 1, 8, 5, 7, 2};
     for (int place = 0; place < 10; ++place)
-        NumberPiece(screen, Name("btn", row[place]), numbers[row[place]], {95.0 + place * 90, 530}, 80);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), numbers[row[place]], {95.0 + place * 90, 530}, 80);
     return screen;
 }
 
@@ -300,13 +279,13 @@ ContentScreen Game3() {
             const double bx = x + (side == 0 ? -108 : 108);
             GroupChoice(screen, Name("btnA", box.choice), things[k], box.count, 190, 150, {bx, 205},
                         box.count > boxes[k][1 - side].count);
-            NumberBox(screen, Name("area", box.area), box.count, {bx, 356}, 100);
+            CountingKit::NumberSlot(screen, Name("area", box.area), box.count, {bx, 356}, 100);
         }
     }
     MoreAndCrayon(screen);
     const int row[] = {6, 2, 9, 0, 4, 7, 1, 8, 3, 5};
     for (int place = 0; place < 10; ++place)
-        NumberPiece(screen, Name("btn", row[place]), row[place] + 1, {95.0 + place * 90, 530}, 80);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), row[place] + 1, {95.0 + place * 90, 530}, 80);
     return screen;
 }
 
@@ -410,12 +389,12 @@ ContentScreen Baobao() {
         // The groups lie on the table, paper without a card's edge: they are counted, not moved.
         root.Draw(Draw::Box(x, 210, 170, 150, 24).Fill(Colours::paper).Stroke(3, Colours::sand));
         DrawGroup(root, Thing::Ball, counts[i], x, 210, 150);
-        NumberBox(screen, Name("area", i), counts[i], {x, 362}, 104);
+        CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 362}, 104);
     }
     const int numbers[] = {1, 3, 4, 5};
     const int row[] = {2, 0, 3, 1};
     for (int place = 0; place < 4; ++place)
-        NumberPiece(screen, Name("btn", row[place]), numbers[row[place]], {130.0 + place * 148, 530}, 92);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), numbers[row[place]], {130.0 + place * 148, 530}, 92);
 
     // The board, and below it the pens and the line widths.
     ClipDraft& board = movie.Symbol("Board");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -43,19 +44,6 @@ ClipDraft& DotCard(MovieDraft& movie, int count, double size) {
     SharedArt::PieceCard(card, size, size, Colours::paper);
     SharedArt::Dots(card, count, 0, 0, size * (count > 6 ? 0.08 : count > 4 ? 0.09 : 0.11));
     return card;
-}
-
-// A number slot for the number games: a sunken place whose text child
-// `txt` the template fills in on Check. The text stays hidden: the piece
-// on the slot shows the number, and a slot that lost its piece shows none.
-ClipDraft& NumberSlot(MovieDraft& movie, double size) {
-    const std::string id = "NumberSlot_" + Draw::Number(size);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& slot = movie.Symbol(id);
-    SharedArt::SlotPlace(slot, size, size);
-    slot.Draw(Draw::Circle(0, 0, size * 0.2).Fill(Colours::sand).Stroke(3, Colours::inkSoft, 0.4));
-    slot.WriteCentred("", Lettering::Numeral(size * 0.5), 0, 0, size, "txt").Hidden();
-    return slot;
 }
 
 // A patch coloured by frames: frame 1 the thing in white, with the dot of
@@ -302,7 +290,9 @@ void CountingRow(ContentScreen& screen, const std::vector<Group>& groups, const 
         Things::DrawMany(card, g.thing, g.count, 0, 0, each, each * 1.1);
         root.Put(card).At(x, 215);
         root.Draw(Draw::Line(x, 292, x, 318).Stroke(5, Colours::sand));
-        root.Put(NumberSlot(movie, 112), Name("area", i)).At(x, 385).Hint(Hint::Slot(std::to_string(g.count)));
+        // The written number stays hidden: the piece on the slot shows it, and a
+        // slot that lost its piece shows none.
+        CountingKit::NumberSlot(screen, Name("area", i), g.count, {x, 385}, 112, CountingKit::Written::Hidden);
     }
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 100);
     const double pieceStep = std::min(step, 170.0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/DrawingKit.h"
 #include "art/Lettering.h"
@@ -265,25 +266,12 @@ ContentScreen Game4() {
     return screen;
 }
 
-// A numeral slot: `count` dots and the text child that the check fills in.
-Placed NumberSlot(ContentScreen& screen, const std::string& name, int count, Point at, double size) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "NumberSlot_" + std::to_string(count);
-    if (!movie.Has(id)) {
-        ClipDraft& slot = movie.Symbol(id);
-        SharedArt::SlotPlace(slot, size, size);
-        SharedArt::Dots(slot, count, 0, 0, size * 0.085);
-        slot.WriteCentred("", Lettering::Numeral(size * 0.3), 0, size * 0.3, size, "txt");
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(count)));
-}
-
 // Four boxes of 4, 2, 3 and 1 dots; the numbers 1 to 4 go on them.
 ContentScreen Game5() {
     ContentScreen screen(lesson, "Game5", "Put each number on the box with that many dots.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const int dots[] = {4, 2, 3, 1};  // what area0 .. area3 ask for
-    for (int k = 0; k < 4; ++k) NumberSlot(screen, Name("area", k), dots[k], {265.0 + k * 250, 260}, 170);
+    for (int k = 0; k < 4; ++k) CountingKit::DotNumberSlot(screen, Name("area", k), dots[k], {265.0 + k * 250, 260}, 170);
     ClipDraft& numeral = ContentSymbols::NumeralCard(screen.Movie(), 140);
     const int row[] = {2, 0, 3, 1};  // btn i shows i + 1
     for (int place = 0; place < 4; ++place)

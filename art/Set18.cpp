@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -24,17 +25,6 @@ namespace {
 constexpr int lesson = 18;
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// A card with a numeral drawn on it, and the dots of the number below it.
-ClipDraft& NumberCard(MovieDraft& movie, int number, double size, std::uint32_t hue = Colours::butter) {
-    const std::string id = "Number_" + std::to_string(number) + "_" + Draw::Number(size);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& card = movie.Symbol(id);
-    SharedArt::PieceCard(card, size, size, hue);
-    card.WriteCentred(std::to_string(number), Lettering::Numeral(size * 0.5), 0, -size * 0.1, size);
-    SharedArt::Dots(card, number, 0, size * 0.32, size * 0.05);
-    return card;
-}
 
 // A place for a piece that is empty: sunken, with its thing very faint.
 ClipDraft& Gap(MovieDraft& movie, Thing thing, std::uint32_t colour, double size) {
@@ -242,7 +232,7 @@ ContentScreen Game1() {
     const int row[] = {3, 0, 4, 1, 2};
     for (int place = 0; place < 5; ++place) {
         const int i = row[place];
-        root.Put(NumberCard(movie, i + 1, 112), Name("btn", i))
+        root.Put(CountingKit::NumeralWithDots(movie, i + 1, 112), Name("btn", i))
             .At(250 + place * 195, 535)
             .Hint(Hint::Piece(std::to_string(i + 1)));
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
@@ -99,7 +100,7 @@ ContentScreen TanMi2() {
     screen.Root().Put(example).At(160, 196).Alpha(0.8);
     CopyTray tray({900, 196, 344, 404}, 4, 84, {1190, 150}, {1090, 150});
     tray.TurnsClockwise(false);  // the template turns copies anticlockwise
-    for (int n = 1; n <= 5; ++n) tray.Add(Rows1920::NumeralCard(movie, n, 64), Hint::Piece(std::to_string(n)));
+    for (int n = 1; n <= 5; ++n) tray.Add(CountingKit::NumeralFace(movie, n, 64, Colours::paper), Hint::Piece(std::to_string(n)));
     const Thing things[] = {Thing::Fish, Thing::Heart, Thing::Flower, Thing::Ball, Thing::Block,
                             Thing::Sun,  Thing::Balloon, Thing::Cloud, Thing::House, Thing::Circle};
     // On cards, so that every piece is as big as a fingertip.
@@ -208,7 +209,7 @@ ContentScreen Game3() {
     for (int place = 0; place < 4; ++place) {
         const int i = row[place];
         screen.Root()
-            .Put(Rows1920::NumeralCard(movie, columns[i].count, 112), Name("mc", i))
+            .Put(CountingKit::NumeralFace(movie, columns[i].count, 112, Colours::paper), Name("mc", i))
             .At(330.0 + place * 180, 545)
             .Hint(Hint::Piece(std::to_string(columns[i].count)));
     }
@@ -269,7 +270,7 @@ ContentScreen Game6() {
                               [](MovieDraft& movie, int n) -> ClipDraft& {
                                   return Rows1920::GroupCard(movie, Thing::Fish, n, 170, 150);
                               },
-                              [](MovieDraft& movie, int n) -> ClipDraft& { return Rows1920::NumeralCard(movie, n, 120); }};
+                              [](MovieDraft& movie, int n) -> ClipDraft& { return CountingKit::NumeralFace(movie, n, 120, Colours::paper); }};
     Rows1920::PlaceMirrorRows(screen, rows);
     return screen;
 }

@@ -32,16 +32,6 @@ Placed CountBox(ContentScreen& screen, const std::string& name, int count, const
     return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(hint);
 }
 
-ClipDraft& NumeralCard(MovieDraft& movie, int number, double size, std::uint32_t card) {
-    const std::string id =
-        "Numeral_" + std::to_string(number) + "_" + Draw::Number(size) + "_" + Hint::Hex(card).substr(1);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& clip = movie.Symbol(id);
-    SharedArt::PieceCard(clip, size, size, card);
-    clip.WriteCentred(std::to_string(number), Lettering::Numeral(size * 0.56), 0, 0, size);
-    return clip;
-}
-
 ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height) {
     const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width) +
                            "x" + Draw::Number(height);

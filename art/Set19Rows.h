@@ -17,8 +17,6 @@ std::string Name(const char* prefix, int i);
 Placed CountBox(ContentScreen& screen, const std::string& name, int count, const std::string& match, double width,
                 double height, std::uint32_t hue, platform::Point at);
 
-// A paper card showing the numeral, `size` square ("Numeral_7_96").
-ClipDraft& NumeralCard(MovieDraft& movie, int number, double size, std::uint32_t card = Colours::paper);
 
 // A paper card of width x height with `count` of the thing, as big as the
 // card allows: up to five arranged as on a die, beyond five in rows of five.

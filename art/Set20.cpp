@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
@@ -35,7 +36,7 @@ ContentScreen Qingjing() {
     for (int n = 1; n <= 10; ++n) {
         const int start = 8 + (n - 1) * 14;
         const double x = 145 + (n - 1) * 110.0;
-        story.Put(Rows1920::NumeralCard(movie, n, 92, Colours::cardHues[(n - 1) % 8]))
+        story.Put(CountingKit::NumeralFace(movie, n, 92, Colours::cardHues[(n - 1) % 8]))
             .At(640, 430)
             .Scale(0.3)
             .Hold(start)
@@ -85,7 +86,7 @@ ContentScreen TanMi2() {
     screen.Root().Put(example).At(150, 196).Alpha(0.8);
     CopyTray tray({930, 196, 300, 404}, 3, 96, {1190, 150}, {1090, 150});
     tray.TurnsClockwise(false);  // the template turns copies anticlockwise
-    for (int n = 1; n <= 10; ++n) tray.Add(Rows1920::NumeralCard(movie, n, 80), Hint::Piece(std::to_string(n)));
+    for (int n = 1; n <= 10; ++n) tray.Add(CountingKit::NumeralFace(movie, n, 80, Colours::paper), Hint::Piece(std::to_string(n)));
     tray.Place(screen);
     return screen;
 }
@@ -99,7 +100,7 @@ ContentScreen Game1() {
                               [](MovieDraft& movie, int n) -> ClipDraft& {
                                   return Rows1920::GroupCard(movie, Thing::Star, n, 210, 150);
                               },
-                              [](MovieDraft& movie, int n) -> ClipDraft& { return Rows1920::NumeralCard(movie, n, 120); }};
+                              [](MovieDraft& movie, int n) -> ClipDraft& { return CountingKit::NumeralFace(movie, n, 120, Colours::paper); }};
     Rows1920::PlaceMirrorRows(screen, rows);
     return screen;
 }
@@ -236,7 +237,7 @@ ContentScreen Baobao() {
         const int k = row[place];
         const double x = 220 + (place % 5) * 210.0 + (place / 5) * 105, y = 195 + (place / 5) * 120.0;
         screen.Root()
-            .Put(Rows1920::NumeralCard(movie, k + 1, 92, Colours::cardHues[k % 8]), Name("btn", k))
+            .Put(CountingKit::NumeralFace(movie, k + 1, 92, Colours::cardHues[k % 8]), Name("btn", k))
             .At(x, y)
             .Hint(Hint::Piece(std::to_string(k + 1)));
     }

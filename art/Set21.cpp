@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
@@ -307,11 +308,11 @@ ContentScreen Baobao() {
     for (int i = 0; i < 4; ++i) {
         const double x = 250 + i * 260;
         screen.Root().Put(Counting::GroupCard(movie, things[i], wants[i], 244, 134)).At(x, 226);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 380}, 112);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 380}, 112);
     }
     const int row[] = {2, 0, 3, 1};
     for (int place = 0; place < 4; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 540}, 100);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 540}, 100);
     return screen;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -448,11 +449,11 @@ ContentScreen Baobao() {
         const double x = 250 + i * 260;
         for (int k = 0; k < wants[i]; ++k)
             Things::Draw(root, Thing::Block, x, 350 - k * block, block, Colours::cardHues[i]);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 432}, 100);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 432}, 100);
     }
     const int row[] = {1, 3, 0, 2};
     for (int place = 0; place < 4; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 556}, 92);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 556}, 92);
     return screen;
 }
 

@@ -1,5 +1,7 @@
 #include "art/Set23Pictures.h"
 
+#include "art/CountingKit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -71,24 +73,6 @@ void Row(ClipDraft& clip, Thing thing, int count, double cx, double cy, double s
     }
 }
 
-Placed NumberPiece(ContentScreen& screen, const std::string& name, int number, Point at, double size) {
-    return screen.Root()
-        .Put(ContentSymbols::NumeralCard(screen.Movie(), size), name)
-        .At(at.x, at.y)
-        .Hint(Hint::Piece(std::to_string(number)));
-}
-
-Placed NumberBox(ContentScreen& screen, const std::string& name, int wanted, Point at, double size) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "NumberBox_" + Draw::Number(size);
-    if (!movie.Has(id)) {
-        ClipDraft& box = movie.Symbol(id);
-        SharedArt::SlotPlace(box, size, size);
-        box.WriteCentred("", Lettering::Numeral(size * 0.55), 0, 0, size, "txt");
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(wanted)));
-}
-
 void CountAndNumber(ContentScreen& screen, const std::vector<Thing>& things, const std::vector<int>& counts,
                     const std::vector<int>& numbers, const std::vector<int>& row) {
     ClipDraft& root = screen.Root();
@@ -99,11 +83,11 @@ void CountAndNumber(ContentScreen& screen, const std::vector<Thing>& things, con
         // The groups lie on the table: paper without a card's edge, counted, not moved.
         root.Draw(Draw::Box(x, 230, gap - 30, 170, 24).Fill(Colours::paper).Stroke(3, Colours::sand));
         Row(root, things[i], counts[i], x, 230, std::min(44.0, (gap - 60) / 4.6));
-        NumberBox(screen, Name("area", i), counts[i], {x, 390}, 110);
+        CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 390}, 110);
     }
     const int pieces = static_cast<int>(row.size());
     for (int place = 0; place < pieces; ++place)
-        NumberPiece(screen, Name("btn", row[place]), numbers[row[place]], {640 + (place - (pieces - 1) / 2.0) * 160, 540},
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), numbers[row[place]], {640 + (place - (pieces - 1) / 2.0) * 160, 540},
                     100);
 }
 

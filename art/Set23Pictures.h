@@ -33,11 +33,6 @@ Placed LinkCard(ContentScreen& screen, const std::string& name, const std::strin
 // `count` things in a row (two rows beyond five), each `size` big, around (cx, cy).
 void Row(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size);
 
-// A number piece: a numeral card whose text child `txt` the template fills.
-Placed NumberPiece(ContentScreen& screen, const std::string& name, int number, platform::Point at, double size);
-// A number box: a sunken place with the empty text child `txt` that the
-// check writes the covering piece's number into.
-Placed NumberBox(ContentScreen& screen, const std::string& name, int wanted, platform::Point at, double size);
 // Groups of things to count, each on a paper card with its number box
 // below; number pieces in a row under them. counts[i] is what area i wants,
 // numbers[i] what btn i shows, row the order of the pieces from the left.
