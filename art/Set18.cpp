@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/LinkKit.h"
 #include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int lesson = 18;
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+using Side = LinkKit::Side;
 
 // A place for a piece that is empty: sunken, with its thing very faint.
 ClipDraft& Gap(MovieDraft& movie, Thing thing, std::uint32_t colour, double size) {
@@ -43,23 +46,6 @@ ClipDraft& EmptyPlace(MovieDraft& movie, double size) {
     ClipDraft& place = movie.Symbol(id);
     SharedArt::SlotPlace(place, size, size);
     return place;
-}
-
-// Which side of a link card its point sits on: the side its line leaves by.
-enum class Side { Left, Right };
-
-Placed LinkCard(ContentScreen& screen, const std::string& name, const std::string& symbolId, double width,
-                double height, Side side, const ContentScreen::Face& face, Point at, nlohmann::json hint,
-                std::uint32_t card = Colours::paper) {
-    MovieDraft& movie = screen.Movie();
-    if (!movie.Has(symbolId)) {
-        ClipDraft& clip = movie.Symbol(symbolId);
-        SharedArt::PieceCard(clip, width, height, card);
-        face(clip);
-        const double x = (side == Side::Left ? -1 : 1) * width / 2;
-        clip.Draw(Draw::Circle(x, 0, 15).Fill(Colours::red).Stroke(4, Colours::white));
-    }
-    return screen.Root().Put(movie.Symbol(symbolId), name).At(at.x, at.y).Hint(std::move(hint));
 }
 
 // `count` of a thing side by side, centred on (cx, cy).
@@ -422,7 +408,7 @@ ContentScreen Game7() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     for (int i = 0; i < 3; ++i) {
         const int n = i + 1;
-        LinkCard(
+        LinkKit::Card(
             screen, Name("btn", i), "Row_" + std::to_string(n), 280, 120, Side::Right,
             [&](ClipDraft& card) { InARow(card, Thing::Ball, n, 0, 0, 64, 76); }, {360, 220.0 + i * 150},
             Hint::Link(std::to_string(n)));
@@ -430,7 +416,7 @@ ContentScreen Game7() {
     const int rows[] = {1, 0, 2};  // btn3 (3), btn4 (2), btn5 (1) from the top: 2, 3, 1
     for (int j = 3; j < 6; ++j) {
         const int n = 6 - j;
-        LinkCard(
+        LinkKit::Card(
             screen, Name("btn", j), "Numeral_" + std::to_string(n), 130, 130, Side::Left,
             [&](ClipDraft& card) {
                 card.WriteCentred(std::to_string(n), Lettering::Numeral(66), 0, -14, 130);

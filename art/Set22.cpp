@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/LinkKit.h"
 #include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
@@ -20,7 +21,7 @@ namespace art::Set22 {
 using platform::Point;
 using B = StandardButton;
 using Pairing::Name;
-using Pairing::Side;
+using Side = LinkKit::Side;
 
 namespace {
 
@@ -310,10 +311,10 @@ ContentScreen Game4() {
     const std::string names[] = {"red and yellow", "star and heart", "square and triangle"};
     const int rightRows[] = {1, 2, 0};  // the rows of btn3 .. btn5
     for (int i = 0; i < 3; ++i)
-        Pairing::LinkCard(screen, Name("btn", i), "Pattern_" + std::to_string(i) + "_r", 140, Side::Right,
+        LinkKit::Card(screen, Name("btn", i), "Pattern_" + std::to_string(i) + "_r", 140, 140, Side::Right,
                           PatternFace(PatternOf(i), 140), {400, 212.0 + i * 150}, Hint::Link(names[i]));
     for (int j = 3; j < 6; ++j)
-        Pairing::LinkCard(screen, Name("btn", j), "Pattern_" + std::to_string(5 - j) + "_l", 140, Side::Left,
+        LinkKit::Card(screen, Name("btn", j), "Pattern_" + std::to_string(5 - j) + "_l", 140, 140, Side::Left,
                           PatternFace(PatternOf(5 - j), 140), {880, 212.0 + rightRows[j - 3] * 150},
                           Hint::Link(names[5 - j]));
     return screen;
@@ -425,12 +426,12 @@ ContentScreen Game10() {
                  {Colours::orange, Colours::sky, "orange sock"}};
     const int rightRows[] = {3, 0, 4, 1, 2};  // the rows of btn5 .. btn9
     for (int i = 0; i < 5; ++i)
-        Pairing::LinkCard(screen, Name("btn", i), std::string("Sock_") + socks[i].match + "_r", 86, Side::Right,
+        LinkKit::Card(screen, Name("btn", i), std::string("Sock_") + socks[i].match + "_r", 86, 86, Side::Right,
                           SockFace(socks[i].body, socks[i].stripe), {400, 162.0 + i * 100},
                           Hint::Link(socks[i].match));
     for (int j = 5; j < 10; ++j) {
         const auto& sock = socks[9 - j];
-        Pairing::LinkCard(screen, Name("btn", j), std::string("Sock_") + sock.match + "_l", 86, Side::Left,
+        LinkKit::Card(screen, Name("btn", j), std::string("Sock_") + sock.match + "_l", 86, 86, Side::Left,
                           SockFace(sock.body, sock.stripe), {880, 162.0 + rightRows[j - 5] * 100},
                           Hint::Link(sock.match));
     }

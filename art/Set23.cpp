@@ -10,6 +10,7 @@
 #include "art/ContentArt.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
+#include "art/LinkKit.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
 #include "art/Set23Pictures.h"
@@ -19,6 +20,7 @@ namespace art::Set23 {
 using platform::Point;
 using B = StandardButton;
 using namespace art::LastLessons;
+using Side = LinkKit::Side;
 
 namespace {
 
@@ -257,11 +259,11 @@ ContentScreen Game6() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     MovieDraft& movie = screen.Movie();
     auto thingCard = [&](int i, Thing thing, Point at) {
-        LinkCard(screen, Name("btn", i), "Link_" + Things::Name(thing), 150, 150, Side::None,
+        LinkKit::Card(screen, Name("btn", i), "Link_" + Things::Name(thing), 150, 150, Side::None,
                  [=](ClipDraft& card) { Things::Draw(card, thing, 0, 0, 110); }, at, nlohmann::json());
     };
     auto rainbowCard = [&](int i, Point at) {
-        LinkCard(screen, Name("btn", i), "Link_rainbow", 150, 150, Side::None,
+        LinkKit::Card(screen, Name("btn", i), "Link_rainbow", 150, 150, Side::None,
                  [&](ClipDraft& card) { card.Put(RainbowPicture(movie, 62)).At(0, 28); }, at, Hint::Link("rainbow"));
     };
     thingCard(0, Thing::Sun, {260, 230});
@@ -279,7 +281,7 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     MovieDraft& movie = screen.Movie();
     for (int i = 0; i < 5; ++i) {
-        LinkCard(screen, Name("btn", i), "NumberLink", 96, 88, Side::Right, [](ClipDraft& card) {
+        LinkKit::Card(screen, Name("btn", i), "NumberLink", 96, 88, Side::Right, [](ClipDraft& card) {
             card.WriteCentred("", Lettering::Numeral(60), 0, 0, 96, "txt");
         }, {380, 160 + i * 100.0}, Hint::Link(std::to_string(i + 3)), Colours::butter);
     }
@@ -287,7 +289,7 @@ ContentScreen Baobao() {
     const int counts[] = {7, 6, 5, 3, 4};
     for (int j = 0; j < 5; ++j) {
         const int n = counts[j];
-        LinkCard(screen, Name("btn", 5 + j), "Stars_" + std::to_string(n), 300, 88, Side::Left,
+        LinkKit::Card(screen, Name("btn", 5 + j), "Stars_" + std::to_string(n), 300, 88, Side::Left,
                  [n](ClipDraft& card) {
                      for (int k = 0; k < n; ++k) Things::Draw(card, Thing::Star, (k - (n - 1) / 2.0) * 38, 0, 34);
                  },

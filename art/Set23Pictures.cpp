@@ -44,24 +44,6 @@ ClipDraft& RainbowPicture(MovieDraft& movie, double radius) {
     return picture;
 }
 
-Placed LinkCard(ContentScreen& screen, const std::string& name, const std::string& symbolId, double width,
-                double height, Side side, const ContentScreen::Face& face, Point at, nlohmann::json hint,
-                std::uint32_t card) {
-    MovieDraft& movie = screen.Movie();
-    if (!movie.Has(symbolId)) {
-        ClipDraft& clip = movie.Symbol(symbolId);
-        SharedArt::PieceCard(clip, width, height, card);
-        face(clip);
-        if (side != Side::None) {
-            const double x = (side == Side::Left ? -1 : 1) * width / 2;
-            clip.Draw(Draw::Circle(x, 0, 15).Fill(Colours::red).Stroke(4, Colours::white));
-        }
-    }
-    Placed placed = screen.Root().Put(movie.Symbol(symbolId), name).At(at.x, at.y);
-    if (!hint.is_null()) placed.Hint(std::move(hint));
-    return placed;
-}
-
 void Row(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size) {
     const int perRow = count > 5 ? (count + 1) / 2 : count;
     const int rows = (count + perRow - 1) / perRow;

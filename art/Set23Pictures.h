@@ -1,6 +1,5 @@
 // Pictures that the last two lessons (content sets 23 and 24) share: the
-// rainbow and its bands, link cards with a point on the side their line
-// leaves by, number pieces and number boxes, and rows of things to count.
+// rainbow and its bands, and rows of things to count.
 #pragma once
 
 #include <cstdint>
@@ -21,14 +20,6 @@ std::string Name(const char* prefix, int i);
 Drawing Band(double radius, double thickness);
 // A small rainbow, seven bands, its base centre at (0, 0), `radius` wide.
 ClipDraft& RainbowPicture(MovieDraft& movie, double radius);
-
-// Which side of a link card its point sits on.
-enum class Side { Left, Right, None };
-// A link card: a paper card with its face and a red point on the side its
-// line leaves by. A card that is not judged gets a null hint and carries none.
-Placed LinkCard(ContentScreen& screen, const std::string& name, const std::string& symbolId, double width,
-                double height, Side side, const ContentScreen::Face& face, platform::Point at, nlohmann::json hint,
-                std::uint32_t card = Colours::paper);
 
 // `count` things in a row (two rows beyond five), each `size` big, around (cx, cy).
 void Row(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size);

@@ -10,6 +10,7 @@
 #include "art/ContentArt.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
+#include "art/LinkKit.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
 #include "art/Set23Pictures.h"
@@ -19,6 +20,7 @@ namespace art::Set24 {
 using platform::Point;
 using B = StandardButton;
 using namespace art::LastLessons;
+using Side = LinkKit::Side;
 
 namespace {
 
@@ -283,7 +285,7 @@ ContentScreen Game6() {
 ContentScreen Game7() {
     ContentScreen screen(lesson, "Game7", "Join every card of eight to the big 8.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
-    LinkCard(screen, "btn4", "BigEight", 200, 200, Side::None, [](ClipDraft& card) {
+    LinkKit::Card(screen, "btn4", "BigEight", 200, 200, Side::None, [](ClipDraft& card) {
         card.WriteCentred("8", Lettering::Numeral(120), 0, -16, 200);
         SharedArt::Dots(card, 8, 0, 66, 8);
     }, {640, 360}, Hint::LinkHub("8"), Colours::butter);
@@ -295,7 +297,7 @@ ContentScreen Game7() {
     } cards[] = {{0, Thing::Balloon, 8, {250, 230}}, {1, Thing::Balloon, 5, {1030, 230}},
                  {2, Thing::Star, 6, {250, 500}},    {3, Thing::Star, 8, {1030, 500}}};
     for (const auto& c : cards) {
-        LinkCard(screen, Name("btn", c.btn), "Many_" + Things::Name(c.thing) + std::to_string(c.count), 230, 170,
+        LinkKit::Card(screen, Name("btn", c.btn), "Many_" + Things::Name(c.thing) + std::to_string(c.count), 230, 170,
                  c.at.x < 640 ? Side::Right : Side::Left,
                  [c](ClipDraft& card) { Things::DrawMany(card, c.thing, c.count, 0, 0, 40, 50); }, c.at,
                  c.count == 8 ? Hint::Link("8") : nlohmann::json());
