@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -60,33 +61,6 @@ void AskForOne(ContentScreen& screen, Thing thing, Point at, double width, doubl
     });
 }
 
-// A patch coloured by frames: frame 1 the thing in white with a small dot
-// of the colour it wants, frame c + 2 the thing in colours[c]. Every frame
-// stops, so the patch shows what it is told.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id =
-        "Frames_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" + Hint::Hex(wanted).substr(1);
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-            patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
-        }
-        // On the picture's body: a fish's dot sits a little smaller inside
-        // the curve of its gill, clear of the eye (further right it would
-        // cross the gill line); a balloon's body hangs above its string.
-        const bool fish = thing == Thing::Fish;
-        const double dotX = fish ? -size * 0.04 : 0, dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
-        const double dotRadius = size * (fish ? 0.08 : 0.1);
-        patch.Draw(Draw::Circle(dotX, dotY, dotRadius).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
-}
 
 // A round paper tag with the colour a whole group asks for.
 void ColourTag(ContentScreen& screen, Point at, std::uint32_t colour) {
@@ -396,7 +370,7 @@ ContentScreen Game7() {
             const int inRow = std::min(g.columns, g.count - i / g.columns * g.columns);
             const Point at{g.centre.x + (i % g.columns - (inRow - 1) / 2.0) * stepX,
                            g.centre.y + 20 + (i / g.columns - (rows - 1) / 2.0) * stepY};
-            FramePatch(screen, Name("btn", g.first + i), g.thing, g.size, colours, at, colours[g.colour]);
+            FramePatch::Wanting(screen, Name("btn", g.first + i), g.thing, g.size, colours, at, colours[g.colour]);
         }
     }
     return screen;

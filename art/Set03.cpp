@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
@@ -207,22 +208,6 @@ ContentScreen Game2() {
     return screen;
 }
 
-// A patch coloured by frames: frame 1 the picture in white, frame c + 2 in
-// colours[c]; every frame stops.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, nlohmann::json hint) {
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& patch = movie.Symbol("Frames_" + name);
-    const int frames = static_cast<int>(colours.size()) + 1;
-    patch.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        patch.Stop(frame);
-        const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-        patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
-    }
-    return screen.Root().Put(patch, name).At(at.x, at.y).Hint(std::move(hint));
-}
-
 // The cloud stays white; the balloon may be red or blue (its dot shows both).
 ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour the balloon red or blue. The cloud stays white.",
@@ -232,8 +217,8 @@ ContentScreen Game3() {
     screen.Palette(0, colours[0], {110, 302});
     screen.Palette(1, colours[1], {110, 422});
     screen.Root().Draw(Draw::RoundRect(260, 140, 900, 450, 40).Fill(Colours::mist).Stroke(4, Colours::sky));
-    FramePatch(screen, "btn0", Thing::Cloud, 300, colours, {480, 330}, Hint::Uncoloured());
-    FramePatch(screen, "btn1", Thing::Balloon, 300, colours, {900, 360}, Hint::AnyColour());
+    FramePatch::Plain(screen, "btn0", Thing::Cloud, 300, colours, {480, 330}, Hint::Uncoloured());
+    FramePatch::Plain(screen, "btn1", Thing::Balloon, 300, colours, {900, 360}, Hint::AnyColour());
     // Beside the balloon, a dot half red and half blue: either will do.
     const Point dot{1080, 300};
     screen.Root().Draw(Draw::Circle(dot.x + 1.5, dot.y + 2.5, 24).Fill(Colours::ink, 0.15));

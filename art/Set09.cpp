@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
@@ -46,31 +47,11 @@ ClipDraft& DotCard(MovieDraft& movie, int count, double size) {
     return card;
 }
 
-// A patch coloured by frames: frame 1 the thing in white, with the dot of
-// the colour it wants when it wants one; frame c + 2 the thing in
-// colours[c]. Every frame stops, so the patch shows what it is told.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, const std::uint32_t* wanted) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "Frames_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" +
-                           (wanted ? Hint::Hex(*wanted).substr(1) : std::string("white"));
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-            patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
-        }
-        // A balloon's body hangs above its string.
-        const double dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
-        if (wanted) patch.Draw(Draw::Circle(0, dotY, size * 0.13).Fill(*wanted).Stroke(2, Colours::ink)).Span(1, 1);
-    }
-    return screen.Root()
-        .Put(movie.Symbol(id), name)
-        .At(at.x, at.y)
-        .Hint(wanted ? Hint::Patch(*wanted) : Hint::Uncoloured());
+// A patch coloured by frames that wants `wanted`, or stays white without it.
+Placed WantingOrWhite(ContentScreen& screen, const std::string& name, Thing thing, double size,
+                      const std::vector<std::uint32_t>& colours, Point at, const std::uint32_t* wanted) {
+    if (wanted) return FramePatch::Wanting(screen, name, thing, size, colours, at, *wanted);
+    return FramePatch::Plain(screen, name, thing, size, colours, at, Hint::Uncoloured());
 }
 
 // The column of palette buttons of a frame-colouring screen, in its paint
@@ -380,7 +361,7 @@ ContentScreen Game6() {
         const double x = 330 + i * 140, y = i % 2 ? 400 : 300;
         screen.Root().Draw(Draw::Line(x, y + 60, 760, 590).Stroke(2, Colours::inkSoft));
         const std::uint32_t* wanted = wants[i] < 0 ? nullptr : &colours[wants[i]];
-        FramePatch(screen, Name("btn", i), Thing::Balloon, 140, colours, {x, y}, wanted);
+        WantingOrWhite(screen, Name("btn", i), Thing::Balloon, 140, colours, {x, y}, wanted);
     }
     return screen;
 }
@@ -396,7 +377,7 @@ ContentScreen Baobao() {
     for (int i = 0; i < 10; ++i) {
         const Point at{410 + (i % 5) * 160.0, 265 + (i / 5) * 195.0};
         const std::uint32_t* wanted = i == 0 ? &colours[3] : i == 8 ? &colours[1] : nullptr;
-        FramePatch(screen, Name("b", i), Thing::Ball, 140, colours, at, wanted);
+        WantingOrWhite(screen, Name("b", i), Thing::Ball, 140, colours, at, wanted);
     }
     return screen;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/Draw.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -127,25 +128,17 @@ ContentScreen TanMi2() {
     return screen;
 }
 
-// A patch coloured by frames: frame 1 the shape in white with a dot of the
-// colour it wants, frame c + 2 the shape in colours[c]. Every frame stops.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Shape shape, double size,
+// A shape coloured by frames, with the dot of the colour it wants (a
+// triangle's lower, in its wide part).
+Placed ShapePatch(ContentScreen& screen, const std::string& name, Shape shape, double size,
                   const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
     MovieDraft& movie = screen.Movie();
     const std::string id = "Frames_" + Shapes::Name(shape) + "_" + Hint::Hex(wanted).substr(1);
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[static_cast<std::size_t>(frame - 2)];
-            patch.Put(Shapes::Symbol(movie, shape, size, colour)).Span(frame, frame);
-        }
-        patch.Draw(Draw::Circle(0, shape == Shape::Triangle ? size * 0.12 : 0, size * 0.12).Fill(wanted).Stroke(2, Colours::ink))
-            .Span(1, 1);
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
+    const FramePatch::Dot dot{0, shape == Shape::Triangle ? size * 0.12 : 0, size * 0.12};
+    return FramePatch::Place(
+        screen, name, id, colours,
+        [&](std::uint32_t colour) -> ClipDraft& { return Shapes::Symbol(movie, shape, size, colour); }, dot, wanted,
+        at, Hint::Patch(wanted));
 }
 
 // Nine shapes with the dot of their colour: circles red, stars yellow,
@@ -165,7 +158,7 @@ ContentScreen Game1() {
     screen.Root().Draw(Draw::Box(660, 365, 720, 480, 36).Fill(Colours::paper, 0.6).Stroke(4, Colours::sand));
     for (int i = 0; i < 9; ++i) {
         const int c = colourOf[i];
-        FramePatch(screen, Name("btn", i), shapeOf[c], 140, colours, places[i], colours[static_cast<std::size_t>(c)]);
+        ShapePatch(screen, Name("btn", i), shapeOf[c], 140, colours, places[i], colours[static_cast<std::size_t>(c)]);
     }
     return screen;
 }

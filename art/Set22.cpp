@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/LinkKit.h"
 #include "art/CountingKit.h"
 #include "art/Draw.h"
@@ -350,25 +351,6 @@ ContentScreen Game6() {
     return WhatComesNext("Game6", {red, blue}, {blue, red, {Thing::Ball, Colours::green, "green ball"}}, 1);
 }
 
-// A patch coloured by frames: frame 1 the flower in white with a small dot
-// of the colour it wants, frame c + 2 the flower in colours[c].
-Placed FramePatch(ContentScreen& screen, const std::string& name, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "Frames_" + Hint::Hex(wanted).substr(1);
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-            patch.Put(ContentSymbols::Picture(movie, Thing::Flower, colour, size)).Span(frame, frame);
-        }
-        patch.Draw(Draw::Circle(0, 0, size * 0.1).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
-}
 
 // Flowers in blue and orange in turn; the last two are to colour.
 ContentScreen Game7() {
@@ -383,7 +365,7 @@ ContentScreen Game7() {
         screen.Root().Put(ContentSymbols::Picture(movie, Thing::Flower, colours[k % 2], 130)).At(300 + k * 145, 340);
     for (int i = 0; i < 2; ++i) {
         const double x = 300 + (4 + i) * 145;
-        FramePatch(screen, Name("btn", i), 130, colours, {x, 340}, colours[i]);
+        FramePatch::Wanting(screen, Name("btn", i), Thing::Flower, 130, colours, {x, 340}, colours[i]);
         screen.Swatch({x, 480}, colours[i], 22);
     }
     return screen;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/LinkKit.h"
@@ -122,19 +123,6 @@ Drawing Leaf(double size) {
                       Draw::Number(s * 0.9) + " " + Draw::Number(-s) + " 0 Z");
 }
 
-// A ball coloured by frames: frame 1 white, frame c + 2 in colours[c].
-Placed FrameBall(ContentScreen& screen, const std::string& name, const std::vector<std::uint32_t>& colours, Point at) {
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& patch = movie.Symbol("Frames_" + name);
-    const int frames = static_cast<int>(colours.size()) + 1;
-    patch.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        patch.Stop(frame);
-        patch.Put(ContentSymbols::Picture(movie, Thing::Ball, frame == 1 ? Colours::white : colours[frame - 2], 110))
-            .Span(frame, frame);
-    }
-    return screen.Root().Put(patch, name).At(at.x, at.y);
-}
 
 // The apple wants red and the leaf green, as their dots show; six flowers
 // and a ball to move about are the child's to colour as they like.
@@ -159,7 +147,8 @@ ContentScreen Game1() {
         screen.Root().Draw(Draw::Line(at.x, at.y + 20, at.x, at.y + 62).Stroke(5, Colours::green));
         screen.Patch(Name("mc", i), Draw::Star(0, 0, 46, 26, 6), at, nlohmann::json());
     }
-    FrameBall(screen, "Mc0", colours, {940, 530});
+    // The ball is the child's to colour as it likes: nothing judges it.
+    FramePatch::Plain(screen, "Mc0", Thing::Ball, 110, colours, {940, 530}, nullptr);
     return screen;
 }
 
