@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "art/CountingKit.h"
+#include "KitScreen.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using platform::movie::Child;
 using platform::movie::InstanceItem;
 using platform::movie::TextItem;
 
-art::ClipDraft& Shown(art::ContentScreen& screen, const std::string& name) {
-    const Child* child = screen.Root().FindChild(name);
-    EXPECT_NE(child, nullptr) << name;
-    return screen.Movie().Symbol(child ? std::get<InstanceItem>(child->content).symbol : name);
-}
+using kittest::Shown;
 
 struct SlotCase {
     const char* what;

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "art/DrawingKit.h"
+#include "KitScreen.h"
 
 namespace {
 
@@ -16,20 +17,8 @@ using art::DrawingKit;
 using platform::movie::Child;
 using platform::movie::InstanceItem;
 
-std::size_t RootChildren(art::ContentScreen& screen) {
-    std::size_t count = 0;
-    for (const auto& layer : screen.Root().Peek().layers) count += layer.children.size();
-    return count;
-}
-
-// The symbol a named child of the screen's root shows.
-art::ClipDraft& Shown(art::ContentScreen& screen, const std::string& name) {
-    const Child* child = screen.Root().FindChild(name);
-    EXPECT_NE(child, nullptr) << name;
-    const std::string id = child ? std::get<InstanceItem>(child->content).symbol : name;
-    EXPECT_TRUE(screen.Movie().Has(id)) << id;
-    return screen.Movie().Symbol(id);
-}
+using kittest::Parts;
+using kittest::Shown;
 
 struct Layout {
     const char* what;
@@ -84,9 +73,9 @@ TEST(DrawingKitTest, PenHasAFrameWithoutColourAndOnePerPenAndStopsOnEach) {
 
 TEST(DrawingKitTest, EaselAddsExactlyItsPartsSoThatTheBoardKeepsItsChildIndex) {
     art::ContentScreen screen(4, "Game1", "Draw a string.", {art::StandardButton::Return});
-    const std::size_t before = RootChildren(screen);
+    const std::size_t before = Parts(screen.Root());
     DrawingKit::Easel(screen.Root(), {110, 118, 900, 488});
-    EXPECT_EQ(RootChildren(screen) - before, static_cast<std::size_t>(DrawingKit::easelParts));
+    EXPECT_EQ(Parts(screen.Root()) - before, static_cast<std::size_t>(DrawingKit::easelParts));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "art/FramePatch.h"
+#include "KitScreen.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using platform::movie::Action;
 using platform::movie::Child;
 using platform::movie::InstanceItem;
 
-art::ClipDraft& Shown(art::ContentScreen& screen, const std::string& name) {
-    const Child* child = screen.Root().FindChild(name);
-    EXPECT_NE(child, nullptr) << name;
-    return screen.Movie().Symbol(child ? std::get<InstanceItem>(child->content).symbol : name);
-}
+using kittest::Shown;
 
 // The children of a patch that exist on frame 1 only and are drawn, not
 // pictures: the dot.

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "art/LinkKit.h"
+#include "KitScreen.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ TEST(LinkKitTest, PointSitsOnTheEdgeOfItsSide) {
     }
 }
 
-std::size_t Parts(const art::ClipDraft& clip) {
-    std::size_t count = 0;
-    for (const auto& layer : clip.Peek().layers) count += layer.children.size();
-    return count;
-}
+using kittest::Parts;
 
 TEST(LinkKitTest, ACardWithoutASideHasNoPointAndAnUnjudgedCardNoHint) {
     art::ContentScreen screen(12, "Game3", "Join each number to its group.", {art::StandardButton::Return});
