@@ -234,6 +234,21 @@ ClipDraft& ContentSymbols::Bear(MovieDraft& movie, double size) {
     });
 }
 
+ClipDraft& ContentSymbols::StoryTeller(MovieDraft& movie, double size, bool bubbleLeft) {
+    return Once(movie, "StoryBear_" + SizeText(size) + (bubbleLeft ? "_left" : ""), [&](ClipDraft& teller) {
+        teller.Stop(1);
+        teller.Put(Bear(movie, size));
+        // Drawn for a bear 210 tall, over his right shoulder unless told.
+        const double s = size / 210, side = bubbleLeft ? -s : s;
+        teller.Draw(Draw::Ellipse(112 * side, -110 * s, 50 * s, 36 * s).Fill(Colours::paper).Stroke(4, Colours::ink));
+        teller.Draw(Draw::Polygon({{80 * side, -86 * s}, {96 * side, -80 * s}, {64 * side, -58 * s}})
+                        .Fill(Colours::paper)
+                        .Stroke(4, Colours::ink));
+        for (int i = -1; i <= 1; ++i)
+            teller.Draw(Draw::Circle((112 + i * 20) * side, -110 * s, 6 * s).Fill(Colours::ink));
+    });
+}
+
 ClipDraft& ContentSymbols::MenuButton(MovieDraft& movie) {
     return Once(movie, "TrayButton", [](ClipDraft& button) {
         SharedArt::ButtonFace(button, 0, 0, SharedArt::buttonRadius, Colours::peach);

@@ -215,6 +215,9 @@ public:
     static ClipDraft& Counter(MovieDraft& movie, std::uint32_t colour, double size);
     // A friendly bear, the course's storyteller, around (0, 0), `size` tall.
     static ClipDraft& Bear(MovieDraft& movie, double size);
+    // Bear with a speech bubble over one shoulder, "tap me and I will tell":
+    // the button that tells a story (one stopped frame).
+    static ClipDraft& StoryTeller(MovieDraft& movie, double size, bool bubbleLeft = false);
     static ClipDraft& MenuButton(MovieDraft& movie);
     // A card under a turning arrow; the arrow goes the way the copies turn.
     static ClipDraft& RotateButton(MovieDraft& movie);  // clockwise

@@ -54,14 +54,7 @@ ContentScreen Qingjing() {
     }
     root.Put(balloons).At(800, 220);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 220));
-    // A speech bubble says "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(118, -112, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{84, -88}, {100, -82}, {68, -60}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(118 + i * 20, -112, 6).Fill(Colours::ink));
-    root.Put(teller, "btn0").At(330, 300);
+    root.Put(ContentSymbols::StoryTeller(movie, 220), "btn0").At(330, 300);
     return screen;
 }
 

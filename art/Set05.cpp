@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/DrawingKit.h"
 #include "art/Lettering.h"
@@ -97,7 +98,7 @@ void TenInOrder(ContentScreen& screen, const std::vector<Point>& places, const s
     constexpr int hop = 6;
     parade.Frames(10 * hop + 12).StopAtEnd();
     for (int i = 0; i < 10; ++i)
-        parade.Put(Steps::NumberCard(movie, i + 1, 96, Colours::mint)).At(places[i].x, places[i].y);
+        parade.Put(CountingKit::NumeralFace(movie, i + 1, 96, Colours::mint)).At(places[i].x, places[i].y);
     Placed cat = parade.Put(Cat(movie, 90)).At(places[0].x, places[0].y - 100);
     for (int i = 1; i < 10; ++i)
         cat.Tween(i * hop - hop / 2).At((places[i - 1].x + places[i].x) / 2, places[i].y - 150).Tween(i * hop).At(
@@ -110,7 +111,7 @@ void TenInOrder(ContentScreen& screen, const std::vector<Point>& places, const s
     root.Put(anime, "mcAnime");
 
     for (int i = 0; i < 10; ++i)
-        root.Put(Steps::NumberCard(movie, i + 1, 88), Name("btn", i)).At(pieces[i].x, pieces[i].y).Hint(
+        root.Put(CountingKit::NumeralFace(movie, i + 1, 88), Name("btn", i)).At(pieces[i].x, pieces[i].y).Hint(
             Hint::Piece(std::to_string(i + 1)));
 }
 
@@ -135,7 +136,7 @@ ContentScreen Qingjing() {
     }
     root.Put(story);
 
-    root.Put(Steps::StoryTeller(movie, 170), "btn0").At(640, 540);
+    root.Put(ContentSymbols::StoryTeller(movie, 170), "btn0").At(640, 540);
     return screen;
 }
 

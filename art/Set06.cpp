@@ -136,7 +136,7 @@ ContentScreen Qingjing() {
     for (const auto& car : cars)
         story.Put(wagon(car.id, car.hue, car.engine)).At(-120, 392).Hold(car.start).Tween(car.start + 50).At(car.endX, 392);
     root.Put(story);
-    root.Put(Steps::StoryTeller(movie, 170), "btn0").At(300, 540);
+    root.Put(ContentSymbols::StoryTeller(movie, 170), "btn0").At(300, 540);
     return screen;
 }
 

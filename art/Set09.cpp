@@ -95,15 +95,13 @@ ContentScreen Qingjing() {
     }
     root.Put(story);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
+    // The storyteller with a paint brush in his paw; his bubble is on the
+    // other side.
+    ClipDraft& teller = movie.Symbol("PainterBear");
     teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 230));
-    // A paint brush in Bear's paw, and a speech bubble: tap me and I tell.
+    teller.Put(ContentSymbols::StoryTeller(movie, 230, true));
     teller.Draw(Draw::Line(60, 20, 110, -40).Stroke(10, Colours::cocoa));
     teller.Draw(Draw::Ellipse(114, -48, 10, 16).Fill(Colours::red).Stroke(3, Colours::ink)).Rotate(35);
-    teller.Draw(Draw::Ellipse(-110, -120, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{-80, -96}, {-96, -90}, {-64, -66}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(-110 + i * 20, -120, 6).Fill(Colours::ink));
     root.Put(teller, "btn0").At(300, 400);
     return screen;
 }

@@ -48,14 +48,7 @@ ContentScreen Qingjing() {
     const std::uint32_t hues[] = {Colours::coral, Colours::sky, Colours::leaf, Colours::sun};
     for (int i = 0; i < 4; ++i) Shapes::Draw(root, holes[static_cast<std::size_t>(i)], 545.0 + i * 143, 560, 90, hues[i]);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 230));
-    // A speech bubble says "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(112, -120, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{80, -96}, {96, -90}, {64, -68}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(112 + i * 20, -120, 6).Fill(Colours::ink));
-    root.Put(teller, "btn").At(220, 400).Hint(Hint::SoundButton());
+    root.Put(ContentSymbols::StoryTeller(movie, 230), "btn").At(220, 400).Hint(Hint::SoundButton());
     return screen;
 }
 

@@ -85,14 +85,7 @@ ContentScreen Qingjing() {
         .Tween(60).At(240, 0);
     root.Put(bounce).At(470, 540);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 210));
-    // A speech bubble: "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(112, -110, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{80, -86}, {96, -80}, {64, -58}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(112 + i * 20, -110, 6).Fill(Colours::ink));
-    root.Put(teller, "btn0").At(660, 380);
+    root.Put(ContentSymbols::StoryTeller(movie, 210), "btn0").At(660, 380);
     return screen;
 }
 

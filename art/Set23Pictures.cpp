@@ -8,7 +8,6 @@
 
 #include "art/Draw.h"
 #include "art/Lettering.h"
-#include "art/Set05Steps.h"
 
 namespace art::LastLessons {
 
@@ -74,7 +73,7 @@ void CountAndNumber(ContentScreen& screen, const std::vector<Thing>& things, con
 }
 
 Placed StoryBear(ContentScreen& screen, Point at, double size) {
-    return screen.Root().Put(Steps::StoryTeller(screen.Movie(), size), "btn0").At(at.x, at.y);
+    return screen.Root().Put(ContentSymbols::StoryTeller(screen.Movie(), size), "btn0").At(at.x, at.y);
 }
 
 Placed RoundButton(ContentScreen& screen, const std::string& name, const std::string& symbolId, std::uint32_t hue,
