@@ -480,10 +480,20 @@ void ContentScreen::SwatchTag(Point at, std::uint32_t colour, double radius) {
     Swatch(at, colour, radius);
 }
 
-void ContentScreen::PaintBox(Point at, int count) {
-    const double height = count * 120 + 10;
+void ContentScreen::PaintBox(Point at, int count, double step) {
+    const double height = count * step + 10;
     Root().Draw(Draw::Box(at.x + 3, at.y + 6, 124, height, 30).Fill(Colours::ink, 0.12));
     Root().Draw(Draw::Box(at.x, at.y, 124, height, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
+}
+
+void ContentScreen::PaletteColumn(Point centre, std::span<const std::uint32_t> colours, double step,
+                                  const std::string& prefix) {
+    const int count = static_cast<int>(colours.size());
+    PaintBox(centre, count, step);
+    for (int c = 0; c < count; ++c) {
+        const std::uint32_t colour = colours[static_cast<std::size_t>(c)];
+        Palette(c, colour, {centre.x, centre.y + (c - (count - 1) / 2.0) * step}).Name(prefix + std::to_string(c));
+    }
 }
 
 Placed ContentScreen::Palette(int index, std::uint32_t colour, Point at) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,13 @@ public:
     // a thought bubble): white on the label means "stays white".
     void SwatchTag(platform::Point at, std::uint32_t colour, double radius = 15);
     // The paint box behind a column of `count` palette buttons centred on
-    // `at` (120 apart), so that they read as the crayons to choose from.
-    void PaintBox(platform::Point at, int count);
+    // `at` (`step` apart), so that they read as the crayons to choose from.
+    void PaintBox(platform::Point at, int count, double step = paletteStep);
+    static constexpr double paletteStep = 120;
+    // A column of palette buttons prefix + c in their paint box, centred on
+    // `centre`, colours[0] at the top.
+    void PaletteColumn(platform::Point centre, std::span<const std::uint32_t> colours, double step = paletteStep,
+                       const std::string& prefix = "btnC");
     // A palette button btnC<i> in its colour, frame 1 not chosen, 2 chosen.
     Placed Palette(int index, std::uint32_t colour, platform::Point at);
     // The crayon color0 that the child picks up first.

@@ -341,8 +341,7 @@ ContentScreen Game7() {
     ContentScreen screen(lesson, "Game7", "Colour each picture like the dot on it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({100, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
 
     struct Group {
         Thing thing;

@@ -351,8 +351,7 @@ ContentScreen Game4() {
     ContentScreen screen(lesson, "Game4", "Colour same pairs like the dots. Tick the box with more.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({100, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
 
     struct Pair {
         int counts[2];

@@ -54,19 +54,6 @@ Placed WantingOrWhite(ContentScreen& screen, const std::string& name, Thing thin
     return FramePatch::Plain(screen, name, thing, size, colours, at, Hint::Uncoloured());
 }
 
-// The column of palette buttons of a frame-colouring screen, in its paint
-// box, named prefix + c; the buttons show the art colours the frames use.
-void FramePalette(ContentScreen& screen, const std::string& prefix, const std::vector<std::uint32_t>& colours,
-                  Point centre) {
-    const int count = static_cast<int>(colours.size());
-    screen.PaintBox(centre, count);
-    for (int c = 0; c < count; ++c)
-        screen.Root()
-            .Put(SharedArt::PaletteButton(screen.Movie(), colours[c]), Name(prefix.c_str(), c))
-            .At(centre.x, centre.y + (c - (count - 1) / 2.0) * 120)
-            .Hint(Hint::Palette(colours[c]));
-}
-
 // Bear has three white balloons and colours them one after another,
 // counting; a numeral appears under each. Tapping Bear tells it.
 ContentScreen Qingjing() {
@@ -352,7 +339,7 @@ ContentScreen Game6() {
     ContentScreen screen(lesson, "Game6", "Colour each balloon that has a dot, like its dot.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    FramePalette(screen, "btnC", colours, {110, 362});
+    screen.PaletteColumn({110, 362}, colours);
     // btn0 wants colour 1, btn2 colour 2, btn4 colour 0.
     const int wants[] = {1, -1, 2, -1, 0, -1, -1};
     for (int i = 0; i < 7; ++i) {
@@ -369,7 +356,7 @@ ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Colour the two balls with dots, like their dots.",
                          {B::Return, B::Intro, B::Restart, B::Check});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue, Colours::green};
-    FramePalette(screen, "color", colours, {110, 362});
+    screen.PaletteColumn({110, 362}, colours, ContentScreen::paletteStep, "color");
     screen.GroupMat(960, 420, Colours::sun, {730, 362});
     // b0 wants colour 3, b8 colour 1.
     for (int i = 0; i < 10; ++i) {

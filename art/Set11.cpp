@@ -28,18 +28,6 @@ constexpr int lesson = 11;
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
-// A column of palette buttons `step` apart in a paint box, for palettes too
-// long for the kit's box of 120 px steps: btnC0 at the top.
-void PaletteColumn(ContentScreen& screen, Point centre, const std::vector<std::uint32_t>& colours, double step) {
-    const int count = static_cast<int>(colours.size());
-    const double height = count * step + 14;
-    ClipDraft& root = screen.Root();
-    root.Draw(Draw::Box(centre.x + 3, centre.y + 6, 116, height, 30).Fill(Colours::ink, 0.12));
-    root.Draw(Draw::Box(centre.x, centre.y, 116, height, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    for (int c = 0; c < count; ++c)
-        screen.Palette(c, colours[c], {centre.x, centre.y + (c - (count - 1) / 2.0) * step});
-}
-
 // A round patch coloured by frames: frame 1 white, frame c + 2 colours[c];
 // every frame stops, so the patch shows what it is told.
 ClipDraft& FrameDisc(MovieDraft& movie, double radius, const std::vector<std::uint32_t>& colours) {
@@ -162,8 +150,7 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Tap a colour, then tap the caterpillar. Any way you like!",
                          {B::Return, B::Intro, B::Restart, B::Next});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({100, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     root.Draw(Draw::Box(720, 470, 1040, 70, 35).Fill(Colours::leaf, 0.35));
@@ -194,7 +181,9 @@ ContentScreen Game2() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     constexpr std::uint32_t yellow = 0xFFFF00;
-    PaletteColumn(screen, {80, 362}, {0xE60027, yellow, 0xF9ADE3, 0x00FF00, 0x00ADEE}, 96);
+    // Five colours: closer than the kit's steps, to fit the column.
+    const std::uint32_t palette[] = {0xE60027, yellow, 0xF9ADE3, 0x00FF00, 0x00ADEE};
+    screen.PaletteColumn({80, 362}, palette, 96);
 
     // The stars in a night-blue box whose tag shows the yellow they want.
     root.Draw(Draw::Box(345, 362, 330, 470, 40).Fill(Colours::blue, 0.2).Stroke(3, Colours::blue, 0.5));
@@ -289,7 +278,7 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     ClipDraft& root = screen.Root();
     const std::vector<std::uint32_t> colours = {0xFF0000, 0xFFE001, 0x00A1E2, 0x8FC41E, 0x333333};
-    PaletteColumn(screen, {80, 362}, colours, 96);
+    screen.PaletteColumn({80, 362}, colours, 96);
 
     const Point hand{760, 520};
     const Point balloons[] = {{520, 230}, {640, 190}, {760, 175}, {880, 190},

@@ -224,8 +224,7 @@ ContentScreen Game2() {
     ContentScreen screen(lesson, "Game2", "Colour every shape. You can pick any colour.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     const std::vector<std::uint32_t> colours = {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812};  // the screen's palette
-    screen.PaintBox({110, 362}, 4);
-    for (int c = 0; c < 4; ++c) screen.Palette(c, colours[c], {110, 182.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     struct Part {
         Shape shape;
         Point at;

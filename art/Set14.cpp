@@ -140,8 +140,7 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour each shape like the dot on it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({110, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[static_cast<std::size_t>(c)], {110, 242.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     // btn0, btn6-8 colour 0; btn1, btn4, btn5 colour 1; btn2, btn3 colour 2.
     const int colourOf[] = {0, 1, 2, 2, 1, 1, 0, 0, 0};
     const Shape shapeOf[] = {Shape::Circle, Shape::Star, Shape::Square};

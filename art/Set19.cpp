@@ -163,10 +163,8 @@ ContentScreen Game2() {
     ContentScreen screen(lesson, "Game2", "Colour as many shapes as the number says.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({90, 362}, 3);
-    screen.Palette(0, red, {90, 242});
-    screen.Palette(1, green, {90, 362});
-    screen.Palette(2, blue, {90, 482});
+    const std::uint32_t colours[] = {red, green, blue};
+    screen.PaletteColumn({90, 362}, colours);
     struct Row {
         int patches, coloured;
         Thing shape;
@@ -246,9 +244,8 @@ ContentScreen Game5() {
     ContentScreen screen(lesson, "Game5", "Colour each shape like the little dot beside it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
     const std::uint32_t colours[] = {red, yellow, blue};
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {110, 242.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     const Thing shapes[] = {Thing::Heart, Thing::Star, Thing::Circle};
     // Mats far from the colour each patch wants, so that the patch stands out.
     const std::uint32_t mats[] = {Colours::leaf, Colours::plum, Colours::sun};

@@ -358,8 +358,7 @@ ContentScreen Game7() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     MovieDraft& movie = screen.Movie();
     const std::vector<std::uint32_t> colours = {Colours::blue, Colours::orange};
-    screen.PaintBox({100, 362}, 2);
-    for (int c = 0; c < 2; ++c) screen.Palette(c, colours[c], {100, 302.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
     screen.GroupMat(880, 200, Colours::leaf, {662, 340});
     for (int k = 0; k < 4; ++k)
         screen.Root().Put(ContentSymbols::Picture(movie, Thing::Flower, colours[k % 2], 130)).At(300 + k * 145, 340);

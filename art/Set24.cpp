@@ -178,8 +178,7 @@ ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour the party hat. The clouds stay white.",
                          {B::Return, B::Intro, B::Restart, B::Prev, B::Next});
     const std::vector<std::uint32_t> colours = {0xFF0000, 0xFFFF00, 0x0000FF};  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {110, 242.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     screen.Patch("btnA0", Draw::Polygon({{0, -150}, {110, 120}, {-110, 120}}), {640, 380}, Hint::AnyColour());
     screen.Root().Draw(Draw::Circle(640, 224, 22).Fill(Colours::sun).Stroke(3, Colours::ink));
     screen.Patch("btnA1", Draw::Cloud(0, 0, 230, 120), {340, 220}, Hint::Uncoloured());
