@@ -208,9 +208,8 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour like the dots. Mark just one apple and one fish.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
-    screen.PaintBox({90, 362}, 2);
-    screen.Palette(0, red, {90, 302});
-    screen.Palette(1, yellow, {90, 422});
+    const std::uint32_t paletteColours[] = {red, yellow};
+    screen.PaletteColumn({90, 362}, paletteColours);
     screen.Patch("btnA0", Things::Region(Thing::Star, 0, 0, 150), {250, 250}, Hint::Patch(yellow));
     screen.Swatch({355, 290}, yellow);
     screen.Patch("btnA1", Things::Region(Thing::Apple, 0, 0, 150), {250, 475}, Hint::Patch(red));
@@ -275,10 +274,8 @@ ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour each picture like the dot under it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    screen.Palette(0, red, {110, 242});
-    screen.Palette(1, yellow, {110, 362});
-    screen.Palette(2, blue, {110, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({110, 362}, paletteColours);
     struct Part {
         Thing thing;
         double x;

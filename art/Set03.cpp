@@ -131,8 +131,8 @@ ContentScreen Game1() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     MovieDraft& movie = screen.Movie();
     constexpr std::uint32_t red = 0xFF0000;  // the screen's palette
-    screen.PaintBox({110, 362}, 1);
-    screen.Palette(0, red, {110, 362});
+    const std::uint32_t paletteColours[] = {red};
+    screen.PaletteColumn({110, 362}, paletteColours);
 
     ClipDraft& one = movie.Symbol("HoppingOne");
     one.Frames(25).Stop(1).StopAtEnd();
@@ -213,9 +213,8 @@ ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour the balloon red or blue. The cloud stays white.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::blue};
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, colours[0], {110, 302});
-    screen.Palette(1, colours[1], {110, 422});
+    const std::uint32_t paletteColours[] = {colours[0], colours[1]};
+    screen.PaletteColumn({110, 362}, paletteColours);
     screen.Root().Draw(Draw::RoundRect(260, 140, 900, 450, 40).Fill(Colours::mist).Stroke(4, Colours::sky));
     FramePatch::Plain(screen, "btn0", Thing::Cloud, 300, colours, {480, 330}, Hint::Uncoloured());
     FramePatch::Plain(screen, "btn1", Thing::Balloon, 300, colours, {900, 360}, Hint::AnyColour());

@@ -290,10 +290,8 @@ ContentScreen Game4() {
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
-    screen.PaintBox({100, 362}, 3);
-    screen.Palette(0, red, {100, 242});
-    screen.Palette(1, yellow, {100, 362});
-    screen.Palette(2, blue, {100, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({100, 362}, paletteColours);
 
     // The question: a star with the three colours, any of them.
     screen.QuestionCard({270, 362}, 150, 230, [&](ClipDraft& card) {

@@ -211,10 +211,8 @@ ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour each picture like the dot under it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    screen.Palette(0, red, {110, 242});
-    screen.Palette(1, yellow, {110, 362});
-    screen.Palette(2, blue, {110, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({110, 362}, paletteColours);
     const struct {
         Thing thing;
         double x;

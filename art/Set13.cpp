@@ -324,10 +324,8 @@ ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Colour each shape like the dot beside it.",
                          {B::Return, B::Intro, B::Restart, B::Check});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFE001, blue = 0x00A1E2;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    screen.Palette(0, red, {110, 242});
-    screen.Palette(1, yellow, {110, 362});
-    screen.Palette(2, blue, {110, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({110, 362}, paletteColours);
     struct Part {
         Shape shape;
         std::uint32_t colour;

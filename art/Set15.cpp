@@ -283,10 +283,8 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     constexpr std::uint32_t red = 0xCC0000, yellow = 0xFFCC33, blue = 0x6699FF;  // the screen's palette
     ClipDraft& root = screen.Root();
-    screen.PaintBox({100, 362}, 3);
-    screen.Palette(0, red, {100, 242});
-    screen.Palette(1, yellow, {100, 362});
-    screen.Palette(2, blue, {100, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({100, 362}, paletteColours);
 
     // The tree, its three apples with the red dot beside each.
     root.Draw(Draw::Box(360, 500, 50, 200, 14).Fill(Colours::cocoa).Stroke(4, Colours::ink));

@@ -178,9 +178,8 @@ ContentScreen Game4() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     constexpr std::uint32_t cyan = 0x33FFFF, grey = 0x666666;  // the screen's palette
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, cyan, {110, 302});
-    screen.Palette(1, grey, {110, 422});
+    const std::uint32_t paletteColours[] = {cyan, grey};
+    screen.PaletteColumn({110, 362}, paletteColours);
     const std::vector<Point> dots = {{260, 470}, {330, 300}, {420, 400}, {530, 190}, {640, 380},
                                      {740, 250}, {830, 390}, {920, 210}, {1020, 350}, {1120, 470}};
     // The mountains show faintly until the line joins them.

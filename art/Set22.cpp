@@ -215,9 +215,8 @@ ContentScreen Game1() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
     ClipDraft& root = screen.Root();
-    screen.PaintBox({100, 362}, 2);
-    screen.Palette(0, red, {100, 302});
-    screen.Palette(1, yellow, {100, 422});
+    const std::uint32_t paletteColours[] = {red, yellow};
+    screen.PaletteColumn({100, 362}, paletteColours);
     root.Draw(Draw::Line(250, 340, 1220, 340).Stroke(6, Colours::cocoa));
     const std::uint32_t beads[] = {red, yellow, red, yellow, red};
     for (int k = 0; k < 5; ++k)

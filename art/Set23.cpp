@@ -130,9 +130,8 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour the apple red and the leaf green.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     const std::vector<std::uint32_t> colours = {0xFF0000, 0x00FF00};  // the screen's palette
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, colours[0], {110, 302});
-    screen.Palette(1, colours[1], {110, 422});
+    const std::uint32_t paletteColours[] = {colours[0], colours[1]};
+    screen.PaletteColumn({110, 362}, paletteColours);
     screen.GroupMat(420, 380, Colours::butter, {430, 360});
     screen.Patch("btn0", Things::Region(Thing::Apple, 0, 0, 190), {360, 330}, Hint::Patch(colours[0]));
     screen.Root().Draw(Draw::Line(360, 282, 372, 244).Stroke(7, Colours::cocoa));

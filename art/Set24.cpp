@@ -153,9 +153,8 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour each picture like the dot beside it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, red, {110, 302});
-    screen.Palette(1, yellow, {110, 422});
+    const std::uint32_t paletteColours[] = {red, yellow};
+    screen.PaletteColumn({110, 362}, paletteColours);
     screen.Patch("btn0", Things::Region(Thing::Balloon, 0, 0, 260), {470, 340}, Hint::Patch(red));
     screen.Root().Draw(Draw::Line(470, 470, 490, 580).Stroke(3, Colours::inkSoft));
     screen.Swatch({620, 420}, red, 24);
@@ -250,8 +249,7 @@ ContentScreen Game6() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     ClipDraft& root = screen.Root();
     const std::vector<std::uint32_t> colours = {0xFF0000, 0xFFFF00, 0x0000FF};  // the screen's palette
-    screen.PaintBox({1195, 300}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {1195, 180.0 + c * 120});
+    screen.PaletteColumn({1195, 300}, colours);
     screen.Marker({1195, 545});
     const struct {
         Thing thing;
