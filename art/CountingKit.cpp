@@ -1,5 +1,7 @@
 #include "art/CountingKit.h"
 
+#include <algorithm>
+
 #include "art/Draw.h"
 #include "art/Lettering.h"
 
@@ -26,6 +28,53 @@ void WrittenNumber(ClipDraft& clip, double fontSize, double cy, double width, Co
 }
 
 }  // namespace
+
+void CountingKit::Group(ClipDraft& clip, Thing thing, int count, double cx, double cy, double room) {
+    if (count <= 1) {
+        Things::Draw(clip, thing, cx, cy, room * 0.55);
+        return;
+    }
+    // Arrangements of 2 and 4 span one step across, the others two.
+    const bool oneStep = count == 2 || count == 4;
+    const double each = count <= 4 ? room * 0.32 : room * 0.25;
+    const double step = oneStep ? room * 0.4 : room * 0.29;
+    Things::DrawMany(clip, thing, count, cx, cy, each, step);
+}
+
+std::vector<Point> CountingKit::RowPlaces(int count) {
+    std::vector<Point> places;
+    if (count <= 0) return places;
+    if (count <= 5) {
+        for (int i = 0; i < count; ++i) places.push_back({i - (count - 1) / 2.0, 0});
+        return places;
+    }
+    for (int i = 0; i < count; ++i) places.push_back({i % 5 - 2.0, i < 5 ? -0.5 : 0.5});
+    return places;
+}
+
+void CountingKit::Rows(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size, double step) {
+    for (Point p : RowPlaces(count)) Things::Draw(clip, thing, cx + p.x * step, cy + p.y * step, size);
+}
+
+ClipDraft& CountingKit::GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height,
+                                  Layout layout) {
+    const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width) +
+                           "x" + Draw::Number(height) + (layout == Layout::Rows ? "_rows" : "");
+    if (movie.Has(id)) return movie.Symbol(id);
+    ClipDraft& card = movie.Symbol(id);
+    SharedArt::PieceCard(card, width, height, Colours::paper);
+    if (layout == Layout::Die && count <= 5) {
+        Group(card, thing, count, 0, 0, std::min(width, height));
+    } else if (layout == Layout::Die) {
+        // Beyond five, rows of five as on a ten-frame: read at a glance.
+        const double step = std::min((width - 24) / 5, (height - 24) / 2);
+        Rows(card, thing, count, 0, 0, step * 0.88, step);
+    } else {
+        const double step = std::min((width - 16) / 5, (height - 16) / 2);
+        Rows(card, thing, count, 0, 0, step * 0.88, step);
+    }
+    return card;
+}
 
 ClipDraft& CountingKit::NumeralFace(MovieDraft& movie, int number, double size, std::uint32_t card) {
     const std::string id = CardId("NumeralFace", number, size, card);

@@ -82,7 +82,7 @@ ContentScreen TanMi1() {
         screen.GroupMat(370, 140, Colours::matHues[i], {x, y});
         Numeral(screen.Root(), n, x - 125, y, 92);
         ClipDraft& group = movie.Symbol("Count" + std::to_string(n));
-        Counting::Rows(group, things[i], n, 0, 0, n > 5 ? 40 : 44, n > 5 ? 46 : 50);
+        CountingKit::Rows(group, things[i], n, 0, 0, n > 5 ? 40 : 44, n > 5 ? 46 : 50);
         screen.Root().Put(group).At(x + 60, y);
     }
     return screen;
@@ -189,7 +189,7 @@ ContentScreen Game2() {
         sky.Stop(frame);
         if (frame == 5) continue;
         const int n = numbers[frame - 1];
-        for (Point p : Counting::RowPlaces(n))
+        for (Point p : CountingKit::RowPlaces(n))
             sky.Put(ContentSymbols::Picture(movie, Thing::Star, Colours::sun, 86)).At(p.x * 112, p.y * 150 - 20)
                 .Span(frame, frame);
         // The numeral tapped, in the corner of the sky it fills.
@@ -265,7 +265,7 @@ ContentScreen Game5() {
     const int counts[] = {7, 5};
     for (int i = 0; i < 2; ++i)
         screen.Choice(Name("btn", i), "Stars_" + std::to_string(counts[i]), 300, 240, 1,
-                      [&](ClipDraft& card) { Counting::Rows(card, Thing::Star, counts[i], 0, 0, 48, 54); },
+                      [&](ClipDraft& card) { CountingKit::Rows(card, Thing::Star, counts[i], 0, 0, 48, 54); },
                       {600.0 + i * 380, 360}, counts[i] == 7);
     return screen;
 }
@@ -289,7 +289,7 @@ ContentScreen Game6() {
     for (int place = 0; place < 6; ++place) {
         const int k = below[place];
         screen.Root()
-            .Put(Counting::GroupCard(movie, things[k], numbers[k], 184, 120), Name("btn", 2 * k + 1))
+            .Put(CountingKit::GroupCard(movie, things[k], numbers[k], 184, 120, CountingKit::Layout::Rows), Name("btn", 2 * k + 1))
             .At(160 + place * 192.0, 500)
             .Hint(Hint::Link(std::to_string(numbers[k])));
     }
@@ -308,7 +308,7 @@ ContentScreen Baobao() {
         screen.GroupMat(270, 390, Colours::cardHues[i], {x, 310});
         screen.Slot(Name("Area", i), things[i], {x, 175}, 104);
         ClipDraft& group = screen.Movie().Symbol("Group" + std::to_string(i));
-        Counting::Rows(group, things[i], counts[i], 0, 0, 40, 48);
+        CountingKit::Rows(group, things[i], counts[i], 0, 0, 40, 48);
         screen.Root().Put(group).At(x, 300);
         CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 430}, 100);
     }

@@ -226,11 +226,11 @@ ContentScreen MirrorLinks(const std::string& label, const std::string& intro,
     for (int i = 0; i < 5; ++i) {
         const std::string match = std::to_string(counts[i]);
         screen.Root()
-            .Put(Counting::GroupCard(movie, above[i], counts[i], 216, 130), Name("btn", i))
+            .Put(CountingKit::GroupCard(movie, above[i], counts[i], 216, 130, CountingKit::Layout::Rows), Name("btn", i))
             .At(180 + i * 230.0, 220)
             .Hint(Hint::Link(match));
         ClipDraft& partner = numeralsBelow ? CountingKit::NumeralFace(movie, counts[i], 120)
-                                           : Counting::GroupCard(movie, below[i], counts[i], 216, 130);
+                                           : CountingKit::GroupCard(movie, below[i], counts[i], 216, 130, CountingKit::Layout::Rows);
         screen.Root().Put(partner, Name("btn", 9 - i)).At(180 + places[i] * 230.0, 500).Hint(Hint::Link(match));
     }
     return screen;

@@ -15,7 +15,6 @@
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
-#include "art/Set07Groups.h"
 
 namespace art::Set07 {
 
@@ -33,7 +32,7 @@ Placed GroupChoice(ContentScreen& screen, const std::string& name, Thing thing, 
                    double height, Point at, bool right) {
     const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width);
     return screen.Choice(name, id, width, height, 2,
-                         [&](ClipDraft& card) { DrawGroup(card, thing, count, 0, 0, std::min(width, height)); }, at,
+                         [&](ClipDraft& card) { CountingKit::Group(card, thing, count, 0, 0, std::min(width, height)); }, at,
                          right);
 }
 
@@ -139,7 +138,7 @@ ContentScreen TanMi1() {
         box.Draw(Draw::Box(0, -100, 176, 26, 8).Fill(Colours::cardHues[i]).Stroke(4, Colours::ink)).Rotate(-12).Span(2, 2);
         box.Draw(Draw::Box(0, 8, 136, 118, 12).Fill(Colours::paper)).Span(2, 2);
         ClipDraft& stars = movie.Symbol("Stars" + std::to_string(counts[i]));
-        DrawGroup(stars, Thing::Star, counts[i], 0, 0, 120);
+        CountingKit::Group(stars, Thing::Star, counts[i], 0, 0, 120);
         box.Put(stars).At(0, 20).Span(2, 2);
         box.WriteCentred(std::to_string(counts[i]), Lettering::Numeral(34), 0, -38, 60).Span(2, 2);
         root.Put(box, Name("btn", i)).At(390.0 + i * 200, 240);
@@ -387,7 +386,7 @@ ContentScreen Baobao() {
         const double x = 145 + i * 200;
         // The groups lie on the table, paper without a card's edge: they are counted, not moved.
         root.Draw(Draw::Box(x, 210, 170, 150, 24).Fill(Colours::paper).Stroke(3, Colours::sand));
-        DrawGroup(root, Thing::Ball, counts[i], x, 210, 150);
+        CountingKit::Group(root, Thing::Ball, counts[i], x, 210, 150);
         CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 362}, 104);
     }
     const int numbers[] = {1, 3, 4, 5};

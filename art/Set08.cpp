@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
-#include "art/Set07Groups.h"
 
 namespace art::Set08 {
 
@@ -369,7 +369,7 @@ ContentScreen Game4() {
             const int count = blocks[b].counts[j];
             const std::string id = "Group_" + Things::Name(blocks[b].thing) + "_" + std::to_string(count);
             screen.Choice(Name("btn", b * 3 + j), id, 118, 118, 2,
-                          [&](ClipDraft& card) { Set07::DrawGroup(card, blocks[b].thing, count, 0, 0, 118); },
+                          [&](ClipDraft& card) { CountingKit::Group(card, blocks[b].thing, count, 0, 0, 118); },
                           {x - 62 + j * 128, y}, count == blocks[b].number);
         }
     }

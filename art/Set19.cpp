@@ -12,7 +12,6 @@
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
-#include "art/Set07Groups.h"
 #include "art/Set19Rows.h"
 
 namespace art::Set19 {
@@ -133,7 +132,7 @@ void ChoiceColumns(ContentScreen& screen, const Column (&columns)[4],
         for (int j = 0; j < 2; ++j) {
             const std::string id = "Group_" + Things::Name(c.thing) + "_" + std::to_string(counts[j]);
             screen.Choice(Name("btn", i * 2 + j), id, 100, 100, 2,
-                          [&](ClipDraft& card) { Set07::DrawGroup(card, c.thing, counts[j], 0, 0, 100); },
+                          [&](ClipDraft& card) { CountingKit::Group(card, c.thing, counts[j], 0, 0, 100); },
                           {x + sides[j], 350}, j == 1);
         }
     }
@@ -265,7 +264,7 @@ ContentScreen Game6() {
     Rows1920::MirrorRows rows{{3, 1, 5, 2, 4},
                               {1, 3, 4, 0, 2},
                               [](MovieDraft& movie, int n) -> ClipDraft& {
-                                  return Rows1920::GroupCard(movie, Thing::Fish, n, 170, 150);
+                                  return CountingKit::GroupCard(movie, Thing::Fish, n, 170, 150);
                               },
                               [](MovieDraft& movie, int n) -> ClipDraft& { return CountingKit::NumeralFace(movie, n, 120, Colours::paper); }};
     Rows1920::PlaceMirrorRows(screen, rows);

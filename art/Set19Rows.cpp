@@ -4,8 +4,6 @@
 
 #include "art/Draw.h"
 #include "art/Lettering.h"
-#include "art/Set03Counting.h"
-#include "art/Set07Groups.h"
 
 namespace art::Rows1920 {
 
@@ -30,22 +28,6 @@ Placed CountBox(ContentScreen& screen, const std::string& name, int count, const
     nlohmann::json hint = Hint::Area(match);
     hint["count"] = count;
     return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(hint);
-}
-
-ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height) {
-    const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width) +
-                           "x" + Draw::Number(height);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& clip = movie.Symbol(id);
-    SharedArt::PieceCard(clip, width, height);
-    if (count <= 5) {
-        Set07::DrawGroup(clip, thing, count, 0, 0, std::min(width, height));
-    } else {
-        // Beyond five, rows of five as on a ten-frame: read at a glance.
-        const double step = std::min((width - 24) / 5, (height - 24) / 2);
-        Counting::Rows(clip, thing, count, 0, 0, step * 0.88, step);
-    }
-    return clip;
 }
 
 void PlaceMirrorRows(ContentScreen& screen, const MirrorRows& rows) {

@@ -68,7 +68,7 @@ ContentScreen TanMi1() {
         SharedArt::Dots(button, n, 0, 44, 6);
         screen.Root().Put(button, Name("btn", i)).At(x, 250).Hint(Hint::SoundButton());
         // What the number says, on a card below it.
-        screen.Root().Put(Rows1920::GroupCard(movie, things[i], n, 170, 170)).At(x, 470);
+        screen.Root().Put(CountingKit::GroupCard(movie, things[i], n, 170, 170)).At(x, 470);
     }
     return screen;
 }
@@ -98,7 +98,7 @@ ContentScreen Game1() {
     Rows1920::MirrorRows rows{{7, 10, 6, 9, 8},
                               {3, 0, 4, 1, 2},
                               [](MovieDraft& movie, int n) -> ClipDraft& {
-                                  return Rows1920::GroupCard(movie, Thing::Star, n, 210, 150);
+                                  return CountingKit::GroupCard(movie, Thing::Star, n, 210, 150);
                               },
                               [](MovieDraft& movie, int n) -> ClipDraft& { return CountingKit::NumeralFace(movie, n, 120, Colours::paper); }};
     Rows1920::PlaceMirrorRows(screen, rows);

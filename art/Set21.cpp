@@ -12,7 +12,6 @@
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
-#include "art/Set03Counting.h"
 #include "art/Set21Parts.h"
 
 namespace art::Set21 {
@@ -308,7 +307,7 @@ ContentScreen Baobao() {
     const Thing things[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     for (int i = 0; i < 4; ++i) {
         const double x = 250 + i * 260;
-        screen.Root().Put(Counting::GroupCard(movie, things[i], wants[i], 244, 134)).At(x, 226);
+        screen.Root().Put(CountingKit::GroupCard(movie, things[i], wants[i], 244, 134, CountingKit::Layout::Rows)).At(x, 226);
         CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 380}, 112);
     }
     const int row[] = {2, 0, 3, 1};

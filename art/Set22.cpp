@@ -14,7 +14,6 @@
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
-#include "art/Set03Counting.h"
 #include "art/Set21Parts.h"
 
 namespace art::Set22 {

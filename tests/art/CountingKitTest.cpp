@@ -75,4 +75,27 @@ TEST(CountingKitTest, NumeralCardsDifferByNumberSizeAndCard) {
     EXPECT_NE(&seven, &CountingKit::NumeralWithDots(movie, 7, 96));
 }
 
+TEST(CountingKitTest, RowsFillATopRowOfFiveBeforeTheSecond) {
+    struct Case {
+        int count;
+        int top, bottom;  // how many stand in each row
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {3, 3, 0}, {5, 5, 0}, {6, 5, 1}, {8, 5, 3}, {10, 5, 5}};
+    for (const Case& c : cases) {
+        const auto places = CountingKit::RowPlaces(c.count);
+        ASSERT_EQ(places.size(), static_cast<std::size_t>(c.count)) << c.count;
+        int top = 0, bottom = 0;
+        double sumX = 0;
+        for (const platform::Point& p : places) {
+            (p.y <= 0 ? top : bottom) += 1;
+            EXPECT_GE(p.x, -2) << c.count << ": wider than five";
+            EXPECT_LE(p.x, 2) << c.count << ": wider than five";
+            if (c.count <= 5) sumX += p.x;
+        }
+        EXPECT_EQ(top, c.top) << c.count;
+        EXPECT_EQ(bottom, c.bottom) << c.count;
+        EXPECT_DOUBLE_EQ(sumX, 0) << c.count << ": a single row is not centred";
+    }
+}
+
 }  // namespace
