@@ -12,6 +12,8 @@
 
 namespace art {
 
+std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
+
 using platform::Point;
 
 // --- Things. ---

@@ -25,6 +25,9 @@ namespace art {
 
 class RecipeBook;
 
+// The instance name prefix + i ("btn3"): templates find numbered clips so.
+std::string Name(const char* prefix, int i);
+
 // The things that pieces, slots and areas show. Each has a name, which is
 // also the token its hints match by ("apple").
 enum class Thing { Apple, Fish, Star, Heart, Flower, Ball, Block, Sun, Balloon, Cloud, House, Circle, Square, Triangle };

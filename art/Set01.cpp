@@ -18,8 +18,6 @@ namespace {
 
 constexpr int lesson = 1;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // Bear puts three balls into the red box and three blocks into the blue one.
 ContentScreen Qingjing() {
     ContentScreen screen(lesson, "Qingjing", "Bear puts the balls in one box and the blocks in the other.",

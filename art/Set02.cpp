@@ -22,8 +22,6 @@ namespace {
 
 constexpr int lesson = 2;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // `count` of one thing in rows, as dots are laid out, each `each` big, so
 // that one reads apart from many at a glance (the pictures keep one size:
 // the child compares how many, not how big).

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int lesson = 3;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // The numeral `number` on a card of the storyteller's kind, for pictures.
 void Numeral(ClipDraft& clip, int number, double cx, double cy, double size) {
     clip.Draw(Draw::Box(cx + 2, cy + 4, size, size, size * 0.2).Fill(Colours::ink, 0.12));

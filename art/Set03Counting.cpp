@@ -1,25 +1,9 @@
 #include "art/Set03Counting.h"
 
-#include <algorithm>
-
 #include "art/Draw.h"
 #include "art/DrawingKit.h"
-#include "art/Lettering.h"
 
 namespace art::Counting {
-
-using platform::Point;
-
-namespace {
-
-ClipDraft& Once(MovieDraft& movie, const std::string& id, const std::function<void(ClipDraft&)>& draw) {
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& clip = movie.Symbol(id);
-    draw(clip);
-    return clip;
-}
-
-}  // namespace
 
 // --- The drawing board. ---
 

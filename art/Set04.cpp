@@ -24,8 +24,6 @@ namespace {
 
 constexpr int lesson = 4;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // Bear among his toys: one ball, two blocks, three balloons, four flowers
 // and five fish. Tapping Bear counts them aloud.
 ContentScreen Qingjing() {

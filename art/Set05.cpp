@@ -26,8 +26,6 @@ namespace {
 
 constexpr int lesson = 5;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A friendly cat sitting, its feet at (cx, cy + size / 2).
 ClipDraft& Cat(MovieDraft& movie, double size) {
     const std::string id = "Cat_" + Draw::Number(size);

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int lesson = 6;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A yellow chick, its feet at (0, size / 2).
 void Chick(ClipDraft& clip, double cx, double cy, double size) {
     const double s = size / 100, line = std::max(2.0, 3 * s);

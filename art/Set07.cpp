@@ -25,8 +25,6 @@ namespace {
 
 constexpr int lesson = 7;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A group card that is also a choice: `count` things, ringed when marked.
 Placed GroupChoice(ContentScreen& screen, const std::string& name, Thing thing, int count, double width,
                    double height, Point at, bool right) {

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int lesson = 8;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 std::string P(double cx, double cy, double size, double x, double y) {
     return Draw::Number(cx + x * size) + " " + Draw::Number(cy + y * size);
 }

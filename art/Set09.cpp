@@ -24,8 +24,6 @@ namespace {
 
 constexpr int lesson = 9;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A card with a numeral drawn on it (not a text the template fills in).
 ClipDraft& NumberCard(MovieDraft& movie, int number, double size, std::uint32_t hue = Colours::butter) {
     const std::string id =

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int lesson = 10;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A round play button: a triangle on a button face.
 ClipDraft& PlayButton(MovieDraft& movie) {
     if (movie.Has("PlayButton")) return movie.Symbol("PlayButton");

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int lesson = 11;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A round patch coloured by frames: frame 1 white, frame c + 2 colours[c];
 // every frame stops, so the patch shows what it is told.
 ClipDraft& FrameDisc(MovieDraft& movie, double radius, const std::vector<std::uint32_t>& colours) {

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int lesson = 12;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 using Side = LinkKit::Side;
 
 // A red line that grows from `from` to `to` between two frames and stays.

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int lesson = 13;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A round button showing a shape: "tap for circles", "tap for squares".
 ClipDraft& ShapeButton(MovieDraft& movie, Shape shape, std::uint32_t hue) {
     const std::string id = "ShapeButton_" + Shapes::Name(shape);

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int lesson = 14;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // The shape box: a lid with a hole for each shape, left to right.
 void ShapeBox(ClipDraft& clip, double cx, double cy, const std::vector<Shape>& holes, double hole) {
     const double width = static_cast<double>(holes.size()) * hole * 1.3 + hole * 0.4;

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int lesson = 15;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A loudspeaker: a box and a cone with two ink sound waves, around (cx, cy).
 void Speaker(ClipDraft& clip, double cx, double cy, double size, std::uint32_t colour) {
     const double s = size / 100;

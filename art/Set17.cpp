@@ -21,8 +21,6 @@ namespace {
 
 constexpr int lesson = 17;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // One shape of a picture to build: how it is drawn around (0, 0), where it
 // sits in the finished picture, how far it starts turned away from there
 // (the child turns it back by quarters) and where it waits at the start.

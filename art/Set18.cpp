@@ -25,8 +25,6 @@ namespace {
 
 constexpr int lesson = 18;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 using Side = LinkKit::Side;
 
 // A place for a piece that is empty: sunken, with its thing very faint.

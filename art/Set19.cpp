@@ -17,7 +17,6 @@
 namespace art::Set19 {
 
 using platform::Point;
-using Rows1920::Name;
 using B = StandardButton;
 
 namespace {

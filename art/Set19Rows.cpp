@@ -9,8 +9,6 @@ namespace art::Rows1920 {
 
 using platform::Point;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 Placed CountBox(ContentScreen& screen, const std::string& name, int count, const std::string& match, double width,
                 double height, std::uint32_t hue, Point at) {
     MovieDraft& movie = screen.Movie();

@@ -10,8 +10,6 @@
 
 namespace art::Rows1920 {
 
-std::string Name(const char* prefix, int i);
-
 // A box that wants `count` pieces showing `match`: a mat with a tag of the
 // numeral and as many dots; Hint::Area(match) with its count.
 Placed CountBox(ContentScreen& screen, const std::string& name, int count, const std::string& match, double width,

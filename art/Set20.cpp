@@ -17,7 +17,6 @@
 namespace art::Set20 {
 
 using platform::Point;
-using Rows1920::Name;
 using B = StandardButton;
 
 namespace {

@@ -18,7 +18,6 @@ namespace art::Set21 {
 
 using platform::Point;
 using B = StandardButton;
-using Pairing::Name;
 using Side = LinkKit::Side;
 
 namespace {

@@ -6,8 +6,6 @@ namespace art::Pairing {
 
 using platform::Point;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 ClipDraft& PictureButton(MovieDraft& movie, const std::string& id, double radius, std::uint32_t hue,
                          std::uint32_t ring, const ContentScreen::Face& face) {
     if (movie.Has(id)) return movie.Symbol(id);

@@ -8,8 +8,6 @@
 
 namespace art::Pairing {
 
-std::string Name(const char* prefix, int i);
-
 // A round button (one stopped frame) showing the face, `radius` big, in a
 // light hue with a ring of `ring` that ties it to what it plays.
 ClipDraft& PictureButton(MovieDraft& movie, const std::string& id, double radius, std::uint32_t hue,

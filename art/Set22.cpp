@@ -20,7 +20,6 @@ namespace art::Set22 {
 
 using platform::Point;
 using B = StandardButton;
-using Pairing::Name;
 using Side = LinkKit::Side;
 
 namespace {

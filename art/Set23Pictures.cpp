@@ -15,8 +15,6 @@ using platform::Point;
 
 const std::vector<std::uint32_t> rainbow = {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0x8B00FF};
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 Drawing Band(double radius, double thickness) {
     std::vector<Point> ring;
     constexpr int steps = 36;

@@ -13,8 +13,6 @@ namespace art::LastLessons {
 // The seven colours of a rainbow, from the outer band in.
 extern const std::vector<std::uint32_t> rainbow;
 
-std::string Name(const char* prefix, int i);
-
 // One band of a rainbow as a fillable region: the upper half of a ring
 // between radius - thickness and radius, its base centre at (0, 0).
 Drawing Band(double radius, double thickness);
