@@ -74,10 +74,12 @@ ContentScreen TanMi1() {
     MovieDraft& movie = screen.Movie();
     const Thing things[] = {Thing::Sun,    Thing::Heart, Thing::Apple, Thing::Fish,  Thing::Star,
                             Thing::Flower, Thing::Ball,  Thing::Block, Thing::Balloon};
+    // The three reddish mats (berry, red, blush) share no row and no column.
+    const int rowHues[] = {0, 1, 2, 3, 4, 6, 5, 8, 7};
     for (int n = 1; n <= 9; ++n) {
         const int i = n - 1;
         const double x = 240 + (i % 3) * 400, y = 190 + (i / 3) * 160;
-        screen.GroupMat(370, 140, Colours::matHues[i], {x, y});
+        screen.GroupMat(370, 140, Colours::matHues[rowHues[i]], {x, y});
         Numeral(screen.Root(), n, x - 125, y, 92);
         ClipDraft& group = movie.Symbol("Count" + std::to_string(n));
         CountingKit::Rows(group, things[i], n, 0, 0, n > 5 ? 40 : 44, n > 5 ? 46 : 50);
