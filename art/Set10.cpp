@@ -12,6 +12,7 @@
 #include "art/ContentArt.h"
 #include "art/Draw.h"
 #include "art/DrawingKit.h"
+#include "art/LinkKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -168,34 +169,20 @@ ContentScreen TanMi2() {
     return screen;
 }
 
-// A card that links: the thing on a card, joined by lines from its centre.
-ClipDraft& LinkCard(MovieDraft& movie, Thing thing, double size) {
-    const std::string id = "LinkCard_" + Things::Name(thing) + "_" + Draw::Number(size);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& card = movie.Symbol(id);
-    card.Stop(1);
-    SharedArt::PieceCard(card, size, size, Colours::paper);
-    Things::Draw(card, thing, 0, 0, size * 0.72);
-    return card;
-}
-
 // Four pictures on the left, the same four mixed on the right.
 ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Draw a line from each picture to the same picture.",
                          {B::Return, B::Intro, B::Restart, B::Check});
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& root = screen.Root();
     screen.GroupMat(760, 480, Colours::sky, {640, 362});
     // btn0-3 on the left; their partners btn5, btn4, btn7 and btn6 on the right.
+    // The lines join the cards' centres, so the cards show no point.
     const Thing left[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     const Thing right[] = {Thing::Fish, Thing::Apple, Thing::Heart, Thing::Star};  // btn4 .. btn7
     for (int i = 0; i < 4; ++i) {
-        root.Put(LinkCard(movie, left[i], 104), Name("btn", i))
-            .At(390, 182 + i * 120)
-            .Hint(Hint::Link(Things::Name(left[i])));
-        root.Put(LinkCard(movie, right[i], 104), Name("btn", 4 + i))
-            .At(890, 182 + i * 120)
-            .Hint(Hint::Link(Things::Name(right[i])));
+        LinkKit::ThingCard(screen, Name("btn", i), left[i], Things::Colour(left[i]), 104, LinkKit::Side::None,
+                           {390, 182.0 + i * 120}, Hint::Link(Things::Name(left[i])));
+        LinkKit::ThingCard(screen, Name("btn", 4 + i), right[i], Things::Colour(right[i]), 104, LinkKit::Side::None,
+                           {890, 182.0 + i * 120}, Hint::Link(Things::Name(right[i])));
     }
     return screen;
 }
