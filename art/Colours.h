@@ -31,6 +31,8 @@ inline constexpr Rgb rose = 0xF3A6B8;
 inline constexpr Rgb berry = 0xD9667F;
 inline constexpr Rgb cocoa = 0xB07A56;
 inline constexpr Rgb plum = 0xA07CC8;
+inline constexpr Rgb teal = 0x2F9587;
+inline constexpr Rgb blush = 0xF9CFDD;
 
 // The answer colours (a screen that asks for "yellow" asks for this yellow).
 inline constexpr Rgb red = 0xE84A3C;
@@ -52,6 +54,6 @@ inline constexpr Rgb buttonStep = lilac;  // Prev and Next
 inline constexpr Rgb cardHues[] = {coral, sun, leaf, sky, lilac, rose, peach, mint};
 // Mats that sit side by side on one screen: any two of these tell apart at
 // a glance, even as the faint tint of a mat (ColourDifference::Clear).
-inline constexpr Rgb matHues[] = {berry, sun, leaf, sky, plum, cocoa};
+inline constexpr Rgb matHues[] = {berry, sun, leaf, sky, plum, cocoa, red, teal, blush};
 
 }  // namespace art::Colours

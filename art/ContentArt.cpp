@@ -12,6 +12,8 @@
 
 namespace art {
 
+std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
+
 using platform::Point;
 
 // --- Things. ---
@@ -231,6 +233,21 @@ ClipDraft& ContentSymbols::Bear(MovieDraft& movie, double size) {
         Pictures::Face(bear, 0, -22 * s, 52 * s, Mood::Happy, fur);
         bear.Draw(Draw::Ellipse(0, -14 * s, 10 * s, 7 * s).Fill(belly));
         bear.Draw(Draw::Ellipse(0, -17 * s, 4 * s, 3 * s).Fill(Colours::ink));
+    });
+}
+
+ClipDraft& ContentSymbols::StoryTeller(MovieDraft& movie, double size, bool bubbleLeft) {
+    return Once(movie, "StoryBear_" + SizeText(size) + (bubbleLeft ? "_left" : ""), [&](ClipDraft& teller) {
+        teller.Stop(1);
+        teller.Put(Bear(movie, size));
+        // Drawn for a bear 210 tall, over his right shoulder unless told.
+        const double s = size / 210, side = bubbleLeft ? -s : s;
+        teller.Draw(Draw::Ellipse(112 * side, -110 * s, 50 * s, 36 * s).Fill(Colours::paper).Stroke(4, Colours::ink));
+        teller.Draw(Draw::Polygon({{80 * side, -86 * s}, {96 * side, -80 * s}, {64 * side, -58 * s}})
+                        .Fill(Colours::paper)
+                        .Stroke(4, Colours::ink));
+        for (int i = -1; i <= 1; ++i)
+            teller.Draw(Draw::Circle((112 + i * 20) * side, -110 * s, 6 * s).Fill(Colours::ink));
     });
 }
 
@@ -465,10 +482,20 @@ void ContentScreen::SwatchTag(Point at, std::uint32_t colour, double radius) {
     Swatch(at, colour, radius);
 }
 
-void ContentScreen::PaintBox(Point at, int count) {
-    const double height = count * 120 + 10;
+void ContentScreen::PaintBox(Point at, int count, double step) {
+    const double height = count * step + 10;
     Root().Draw(Draw::Box(at.x + 3, at.y + 6, 124, height, 30).Fill(Colours::ink, 0.12));
     Root().Draw(Draw::Box(at.x, at.y, 124, height, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
+}
+
+void ContentScreen::PaletteColumn(Point centre, std::span<const std::uint32_t> colours, double step,
+                                  const std::string& prefix) {
+    const int count = static_cast<int>(colours.size());
+    PaintBox(centre, count, step);
+    for (int c = 0; c < count; ++c) {
+        const std::uint32_t colour = colours[static_cast<std::size_t>(c)];
+        Palette(c, colour, {centre.x, centre.y + (c - (count - 1) / 2.0) * step}).Name(prefix + std::to_string(c));
+    }
 }
 
 Placed ContentScreen::Palette(int index, std::uint32_t colour, Point at) {

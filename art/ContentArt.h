@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@
 namespace art {
 
 class RecipeBook;
+
+// The instance name prefix + i ("btn3"): templates find numbered clips so.
+std::string Name(const char* prefix, int i);
 
 // The things that pieces, slots and areas show. Each has a name, which is
 // also the token its hints match by ("apple").
@@ -130,8 +134,13 @@ public:
     // a thought bubble): white on the label means "stays white".
     void SwatchTag(platform::Point at, std::uint32_t colour, double radius = 15);
     // The paint box behind a column of `count` palette buttons centred on
-    // `at` (120 apart), so that they read as the crayons to choose from.
-    void PaintBox(platform::Point at, int count);
+    // `at` (`step` apart), so that they read as the crayons to choose from.
+    void PaintBox(platform::Point at, int count, double step = paletteStep);
+    static constexpr double paletteStep = 120;
+    // A column of palette buttons prefix + c in their paint box, centred on
+    // `centre`, colours[0] at the top.
+    void PaletteColumn(platform::Point centre, std::span<const std::uint32_t> colours, double step = paletteStep,
+                       const std::string& prefix = "btnC");
     // A palette button btnC<i> in its colour, frame 1 not chosen, 2 chosen.
     Placed Palette(int index, std::uint32_t colour, platform::Point at);
     // The crayon color0 that the child picks up first.
@@ -215,6 +224,9 @@ public:
     static ClipDraft& Counter(MovieDraft& movie, std::uint32_t colour, double size);
     // A friendly bear, the course's storyteller, around (0, 0), `size` tall.
     static ClipDraft& Bear(MovieDraft& movie, double size);
+    // Bear with a speech bubble over one shoulder, "tap me and I will tell":
+    // the button that tells a story (one stopped frame).
+    static ClipDraft& StoryTeller(MovieDraft& movie, double size, bool bubbleLeft = false);
     static ClipDraft& MenuButton(MovieDraft& movie);
     // A card under a turning arrow; the arrow goes the way the copies turn.
     static ClipDraft& RotateButton(MovieDraft& movie);  // clockwise

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int lesson = 1;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // Bear puts three balls into the red box and three blocks into the blue one.
 ContentScreen Qingjing() {
     ContentScreen screen(lesson, "Qingjing", "Bear puts the balls in one box and the blocks in the other.",
@@ -184,9 +182,8 @@ ContentScreen Game4() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     constexpr std::uint32_t blue = 0x0000FF, yellow = 0xFFFF00;  // the screen's palette
     screen.Root().Draw(Draw::Ellipse(790, 500, 260, 90).Fill(Colours::mist).Stroke(4, Colours::sky));
-    screen.PaintBox({110, 360}, 2);
-    screen.Palette(0, blue, {110, 300});
-    screen.Palette(1, yellow, {110, 420});
+    const std::uint32_t paletteColours[] = {blue, yellow};
+    screen.PaletteColumn({110, 360}, paletteColours);
 
     struct Part {
         Thing thing;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -20,8 +21,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 2;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // `count` of one thing in rows, as dots are laid out, each `each` big, so
 // that one reads apart from many at a glance (the pictures keep one size:
@@ -60,33 +59,6 @@ void AskForOne(ContentScreen& screen, Thing thing, Point at, double width, doubl
     });
 }
 
-// A patch coloured by frames: frame 1 the thing in white with a small dot
-// of the colour it wants, frame c + 2 the thing in colours[c]. Every frame
-// stops, so the patch shows what it is told.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id =
-        "Frames_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" + Hint::Hex(wanted).substr(1);
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-            patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
-        }
-        // On the picture's body: a fish's dot sits a little smaller inside
-        // the curve of its gill, clear of the eye (further right it would
-        // cross the gill line); a balloon's body hangs above its string.
-        const bool fish = thing == Thing::Fish;
-        const double dotX = fish ? -size * 0.04 : 0, dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
-        const double dotRadius = size * (fish ? 0.08 : 0.1);
-        patch.Draw(Draw::Circle(dotX, dotY, dotRadius).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
-}
 
 // A round paper tag with the colour a whole group asks for.
 void ColourTag(ContentScreen& screen, Point at, std::uint32_t colour) {
@@ -134,14 +106,7 @@ ContentScreen Qingjing() {
         .Tween(96).At(630, 528);
     root.Put(story);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 210));
-    // A speech bubble says "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(112, -110, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{80, -86}, {96, -80}, {64, -58}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(112 + i * 20, -110, 6).Fill(Colours::ink));
-    root.Put(teller, "btn0").At(600, 400);
+    root.Put(ContentSymbols::StoryTeller(movie, 210), "btn0").At(600, 400);
     return screen;
 }
 
@@ -241,9 +206,8 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour like the dots. Mark just one apple and one fish.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
-    screen.PaintBox({90, 362}, 2);
-    screen.Palette(0, red, {90, 302});
-    screen.Palette(1, yellow, {90, 422});
+    const std::uint32_t paletteColours[] = {red, yellow};
+    screen.PaletteColumn({90, 362}, paletteColours);
     screen.Patch("btnA0", Things::Region(Thing::Star, 0, 0, 150), {250, 250}, Hint::Patch(yellow));
     screen.Swatch({355, 290}, yellow);
     screen.Patch("btnA1", Things::Region(Thing::Apple, 0, 0, 150), {250, 475}, Hint::Patch(red));
@@ -308,10 +272,8 @@ ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour each picture like the dot under it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    screen.Palette(0, red, {110, 242});
-    screen.Palette(1, yellow, {110, 362});
-    screen.Palette(2, blue, {110, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({110, 362}, paletteColours);
     struct Part {
         Thing thing;
         double x;
@@ -374,8 +336,7 @@ ContentScreen Game7() {
     ContentScreen screen(lesson, "Game7", "Colour each picture like the dot on it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({100, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
 
     struct Group {
         Thing thing;
@@ -396,7 +357,7 @@ ContentScreen Game7() {
             const int inRow = std::min(g.columns, g.count - i / g.columns * g.columns);
             const Point at{g.centre.x + (i % g.columns - (inRow - 1) / 2.0) * stepX,
                            g.centre.y + 20 + (i / g.columns - (rows - 1) / 2.0) * stepY};
-            FramePatch(screen, Name("btn", g.first + i), g.thing, g.size, colours, at, colours[g.colour]);
+            FramePatch::Wanting(screen, Name("btn", g.first + i), g.thing, g.size, colours, at, colours[g.colour]);
         }
     }
     return screen;

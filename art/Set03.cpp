@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -22,8 +24,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 3;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // The numeral `number` on a card of the storyteller's kind, for pictures.
 void Numeral(ClipDraft& clip, int number, double cx, double cy, double size) {
@@ -74,13 +74,15 @@ ContentScreen TanMi1() {
     MovieDraft& movie = screen.Movie();
     const Thing things[] = {Thing::Sun,    Thing::Heart, Thing::Apple, Thing::Fish,  Thing::Star,
                             Thing::Flower, Thing::Ball,  Thing::Block, Thing::Balloon};
+    // The three reddish mats (berry, red, blush) share no row and no column.
+    const int rowHues[] = {0, 1, 2, 3, 4, 6, 5, 8, 7};
     for (int n = 1; n <= 9; ++n) {
         const int i = n - 1;
         const double x = 240 + (i % 3) * 400, y = 190 + (i / 3) * 160;
-        screen.GroupMat(370, 140, Colours::cardHues[i % 8], {x, y});
+        screen.GroupMat(370, 140, Colours::matHues[rowHues[i]], {x, y});
         Numeral(screen.Root(), n, x - 125, y, 92);
         ClipDraft& group = movie.Symbol("Count" + std::to_string(n));
-        Counting::Rows(group, things[i], n, 0, 0, n > 5 ? 40 : 44, n > 5 ? 46 : 50);
+        CountingKit::Rows(group, things[i], n, 0, 0, n > 5 ? 40 : 44, n > 5 ? 46 : 50);
         screen.Root().Put(group).At(x + 60, y);
     }
     return screen;
@@ -129,8 +131,8 @@ ContentScreen Game1() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     MovieDraft& movie = screen.Movie();
     constexpr std::uint32_t red = 0xFF0000;  // the screen's palette
-    screen.PaintBox({110, 362}, 1);
-    screen.Palette(0, red, {110, 362});
+    const std::uint32_t paletteColours[] = {red};
+    screen.PaletteColumn({110, 362}, paletteColours);
 
     ClipDraft& one = movie.Symbol("HoppingOne");
     one.Frames(25).Stop(1).StopAtEnd();
@@ -187,7 +189,7 @@ ContentScreen Game2() {
         sky.Stop(frame);
         if (frame == 5) continue;
         const int n = numbers[frame - 1];
-        for (Point p : Counting::RowPlaces(n))
+        for (Point p : CountingKit::RowPlaces(n))
             sky.Put(ContentSymbols::Picture(movie, Thing::Star, Colours::sun, 86)).At(p.x * 112, p.y * 150 - 20)
                 .Span(frame, frame);
         // The numeral tapped, in the corner of the sky it fills.
@@ -206,33 +208,16 @@ ContentScreen Game2() {
     return screen;
 }
 
-// A patch coloured by frames: frame 1 the picture in white, frame c + 2 in
-// colours[c]; every frame stops.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, nlohmann::json hint) {
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& patch = movie.Symbol("Frames_" + name);
-    const int frames = static_cast<int>(colours.size()) + 1;
-    patch.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        patch.Stop(frame);
-        const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-        patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
-    }
-    return screen.Root().Put(patch, name).At(at.x, at.y).Hint(std::move(hint));
-}
-
 // The cloud stays white; the balloon may be red or blue (its dot shows both).
 ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour the balloon red or blue. The cloud stays white.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::blue};
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, colours[0], {110, 302});
-    screen.Palette(1, colours[1], {110, 422});
+    const std::uint32_t paletteColours[] = {colours[0], colours[1]};
+    screen.PaletteColumn({110, 362}, paletteColours);
     screen.Root().Draw(Draw::RoundRect(260, 140, 900, 450, 40).Fill(Colours::mist).Stroke(4, Colours::sky));
-    FramePatch(screen, "btn0", Thing::Cloud, 300, colours, {480, 330}, Hint::Uncoloured());
-    FramePatch(screen, "btn1", Thing::Balloon, 300, colours, {900, 360}, Hint::AnyColour());
+    FramePatch::Plain(screen, "btn0", Thing::Cloud, 300, colours, {480, 330}, Hint::Uncoloured());
+    FramePatch::Plain(screen, "btn1", Thing::Balloon, 300, colours, {900, 360}, Hint::AnyColour());
     // Beside the balloon, a dot half red and half blue: either will do.
     const Point dot{1080, 300};
     screen.Root().Draw(Draw::Circle(dot.x + 1.5, dot.y + 2.5, 24).Fill(Colours::ink, 0.15));
@@ -259,12 +244,12 @@ ContentScreen Game4() {
         for (int j = 0; j < wants[i]; ++j)
             Things::Draw(group, things[i], (j % 2 ? 24 : -24), -84 + (j / 2) * 42, 36);
         screen.Root().Put(group).At(x, 244);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 420}, 108);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 420}, 108);
     }
     // The numerals 2 to 10 (btn0 shows 2) in a mixed row below.
     const int row[] = {4, 8, 1, 6, 0, 3, 7, 2, 5};
     for (int place = 0; place < 9; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), row[place] + 2, {96.0 + place * 136, 554}, 96);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), row[place] + 2, {96.0 + place * 136, 554}, 96);
     return screen;
 }
 
@@ -280,7 +265,7 @@ ContentScreen Game5() {
     const int counts[] = {7, 5};
     for (int i = 0; i < 2; ++i)
         screen.Choice(Name("btn", i), "Stars_" + std::to_string(counts[i]), 300, 240, 1,
-                      [&](ClipDraft& card) { Counting::Rows(card, Thing::Star, counts[i], 0, 0, 48, 54); },
+                      [&](ClipDraft& card) { CountingKit::Rows(card, Thing::Star, counts[i], 0, 0, 48, 54); },
                       {600.0 + i * 380, 360}, counts[i] == 7);
     return screen;
 }
@@ -297,14 +282,14 @@ ContentScreen Game6() {
     for (int k = 0; k < 6; ++k) {
         const std::string match = std::to_string(numbers[k]);
         screen.Root()
-            .Put(Counting::NumeralFace(movie, numbers[k], 120), Name("btn", 2 * k))
+            .Put(CountingKit::NumeralFace(movie, numbers[k], 120), Name("btn", 2 * k))
             .At(160 + k * 192.0, 220)
             .Hint(Hint::Link(match));
     }
     for (int place = 0; place < 6; ++place) {
         const int k = below[place];
         screen.Root()
-            .Put(Counting::GroupCard(movie, things[k], numbers[k], 184, 120), Name("btn", 2 * k + 1))
+            .Put(CountingKit::GroupCard(movie, things[k], numbers[k], 184, 120, CountingKit::Layout::Rows), Name("btn", 2 * k + 1))
             .At(160 + place * 192.0, 500)
             .Hint(Hint::Link(std::to_string(numbers[k])));
     }
@@ -323,9 +308,9 @@ ContentScreen Baobao() {
         screen.GroupMat(270, 390, Colours::cardHues[i], {x, 310});
         screen.Slot(Name("Area", i), things[i], {x, 175}, 104);
         ClipDraft& group = screen.Movie().Symbol("Group" + std::to_string(i));
-        Counting::Rows(group, things[i], counts[i], 0, 0, 40, 48);
+        CountingKit::Rows(group, things[i], counts[i], 0, 0, 40, 48);
         screen.Root().Put(group).At(x, 300);
-        Counting::NumberSlot(screen, Name("area", i), counts[i], {x, 430}, 100);
+        CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 430}, 100);
     }
     // mc i is the picture for Area i; btn j shows the number 6 + j.
     struct Waiting {
@@ -339,7 +324,7 @@ ContentScreen Baobao() {
         if (row[place].picture)
             screen.Piece(Name("mc", row[place].index), things[row[place].index], at, 92);
         else
-            Counting::NumeralPiece(screen, Name("btn", row[place].index), 6 + row[place].index, at, 92);
+            CountingKit::NumeralPiece(screen, Name("btn", row[place].index), 6 + row[place].index, at, 92);
     }
     return screen;
 }

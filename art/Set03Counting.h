@@ -1,7 +1,5 @@
-// The counting parts that content sets 3 and 4 share: groups laid out in
-// rows of five (a quantity read at a glance), numeral pieces and number
-// slots for the number-slot games, numeral and group cards that are linked,
-// and the drawing board with its colour board, thickness buttons and pen.
+// The drawing board that content sets 3 and 4 share: the board over the
+// easel's place, with its colour board, thickness buttons and pen.
 #pragma once
 
 #include <functional>
@@ -10,25 +8,6 @@
 #include "art/ContentArt.h"
 
 namespace art::Counting {
-
-// `count` of the thing in rows of five, each `size` big and `step` apart,
-// centred on (cx, cy): up to five in one row, beyond five a full row on top
-// and the rest below it from the left, as on a ten-frame.
-void Rows(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size, double step);
-// Its places, in steps from the centre.
-std::vector<platform::Point> RowPlaces(int count);
-
-// A paper card of width x height showing `count` of the thing in rows.
-ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height);
-// A card showing the numeral itself, drawn (not a template's text).
-ClipDraft& NumeralFace(MovieDraft& movie, int number, double size);
-
-// A numeral piece of the number-slot games: the template writes its number
-// into the text child `txt`. Its hint is the number ("7").
-Placed NumeralPiece(ContentScreen& screen, const std::string& name, int number, platform::Point at, double size);
-// A number slot: a sunken place with an empty text child `txt` that the
-// number check writes into; the group beside it shows which number.
-Placed NumberSlot(ContentScreen& screen, const std::string& name, int number, platform::Point at, double size);
 
 // --- The drawing board. ---
 constexpr platform::Rect boardBox{110, 118, 900, 488};

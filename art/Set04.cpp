@@ -3,10 +3,13 @@
 // to see how many are inside, builds with a toy box, draws as many as the
 // pictures ask, puts that many apples in each box, links groups to their
 // numbers and to groups of the same number, and puts numerals under groups.
+#include <iterator>
 #include <string>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -20,8 +23,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 4;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // Bear among his toys: one ball, two blocks, three balloons, four flowers
 // and five fish. Tapping Bear counts them aloud.
@@ -51,14 +52,7 @@ ContentScreen Qingjing() {
     }
     root.Put(balloons).At(800, 220);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 220));
-    // A speech bubble says "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(118, -112, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{84, -88}, {100, -82}, {68, -60}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(118 + i * 20, -112, 6).Fill(Colours::ink));
-    root.Put(teller, "btn0").At(330, 300);
+    root.Put(ContentSymbols::StoryTeller(movie, 220), "btn0").At(330, 300);
     return screen;
 }
 
@@ -111,6 +105,7 @@ ContentScreen TanMi2() {
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 860, 450, Colours::leaf, {475, 365}, Hint::Board());
     CopyTray tray({965, 200, 290, 360}, 4, 72, {1200, 150}, {1100, 150});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     // Pictures fill less of their square than cards: drawn bigger, they span 56 px too.
     constexpr double picture = 64;
@@ -144,23 +139,12 @@ void BalloonsWithoutStrings(ClipDraft& board) {
     }
 }
 
-// The easel the board stands on: five parts drawn before mcBoard, so that
-// with the page (three) and the caption (two) they are the ten children
-// that a board at child index 10 lies above.
-void Easel(ClipDraft& root) {
-    const platform::Rect& b = Counting::boardBox;
-    const double bottom = b.y + b.height, middle = b.x + b.width / 2;
-    root.Draw(Draw::RoundRect(b.x + 10, b.y + 14, b.width, b.height, 28).Fill(Colours::ink, 0.1));
-    root.Draw(Draw::Line(middle, bottom - 40, middle, 700).Stroke(12, Colours::cocoa, 0.7));
-    root.Draw(Draw::Line(b.x + 130, bottom - 40, b.x + 90, 712).Stroke(14, Colours::cocoa));
-    root.Draw(Draw::Line(b.x + b.width - 130, bottom - 40, b.x + b.width - 90, 712).Stroke(14, Colours::cocoa));
-    root.Draw(Draw::Box(middle, bottom + 6, b.width - 20, 20, 8).Fill(Colours::cocoa).Stroke(3, Colours::ink));
-}
-
 ContentScreen DrawingScreen(const std::string& label, const std::string& intro,
                             std::initializer_list<StandardButton> buttons, const Counting::Prompt& prompt) {
     ContentScreen screen(lesson, label, intro, buttons);
-    Easel(screen.Root());
+    // Five easel parts before mcBoard: with the page (three) and the caption
+    // (two) they are the ten children that a board at child index 10 lies above.
+    DrawingKit::Easel(screen.Root(), Counting::boardBox);
     Counting::Board(screen, prompt);
     Counting::DrawingTools(screen);
     return screen;
@@ -240,11 +224,11 @@ ContentScreen MirrorLinks(const std::string& label, const std::string& intro,
     for (int i = 0; i < 5; ++i) {
         const std::string match = std::to_string(counts[i]);
         screen.Root()
-            .Put(Counting::GroupCard(movie, above[i], counts[i], 216, 130), Name("btn", i))
+            .Put(CountingKit::GroupCard(movie, above[i], counts[i], 216, 130, CountingKit::Layout::Rows), Name("btn", i))
             .At(180 + i * 230.0, 220)
             .Hint(Hint::Link(match));
-        ClipDraft& partner = numeralsBelow ? Counting::NumeralFace(movie, counts[i], 120)
-                                           : Counting::GroupCard(movie, below[i], counts[i], 216, 130);
+        ClipDraft& partner = numeralsBelow ? CountingKit::NumeralFace(movie, counts[i], 120)
+                                           : CountingKit::GroupCard(movie, below[i], counts[i], 216, 130, CountingKit::Layout::Rows);
         screen.Root().Put(partner, Name("btn", 9 - i)).At(180 + places[i] * 230.0, 500).Hint(Hint::Link(match));
     }
     return screen;
@@ -268,16 +252,16 @@ ContentScreen NumbersUnderGroups(const std::string& label, const std::string& in
     const int wants[] = {2, 1, 4, 5, 3};
     for (int i = 0; i < 5; ++i) {
         const double x = 200 + i * 220;
-        screen.GroupMat(200, 380, Colours::cardHues[(firstHue + i) % 8], {x, 320});
+        screen.GroupMat(200, 380, Colours::matHues[(firstHue + i) % std::size(Colours::matHues)], {x, 320});
         ClipDraft& group = movie.Symbol("Column" + std::to_string(wants[i]));
         // Laid out as on a die, to be seen at a glance.
         Things::DrawMany(group, thing, wants[i], 0, 0, 62, 64);
         screen.Root().Put(group).At(x, 250);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 440}, 110);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 440}, 110);
     }
     const int row[] = {3, 0, 4, 2, 1};
     for (int place = 0; place < 5; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), row[place] + 1, {200.0 + place * 220, 565}, 90);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), row[place] + 1, {200.0 + place * 220, 565}, 90);
     return screen;
 }
 
@@ -324,7 +308,7 @@ ContentScreen Baobao() {
         if (point.Peek().layers.front().children.empty()) SharedArt::LinkPoint(point, 32, Colours::butter);
         screen.Root().Put(point, Name("Btn", 2 * i)).At(640, y).Hint(Hint::Link(match));
         screen.Root()
-            .Put(Counting::NumeralFace(movie, counts[i], 86), Name("Btn", 2 * i + 1))
+            .Put(CountingKit::NumeralFace(movie, counts[i], 86), Name("Btn", 2 * i + 1))
             .At(1010, 160 + numeralRow[i] * 100.0)
             .Hint(Hint::Link(match));
     }

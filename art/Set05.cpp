@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -23,8 +25,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 5;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // A friendly cat sitting, its feet at (cx, cy + size / 2).
 ClipDraft& Cat(MovieDraft& movie, double size) {
@@ -96,7 +96,7 @@ void TenInOrder(ContentScreen& screen, const std::vector<Point>& places, const s
     constexpr int hop = 6;
     parade.Frames(10 * hop + 12).StopAtEnd();
     for (int i = 0; i < 10; ++i)
-        parade.Put(Steps::NumberCard(movie, i + 1, 96, Colours::mint)).At(places[i].x, places[i].y);
+        parade.Put(CountingKit::NumeralFace(movie, i + 1, 96, Colours::mint)).At(places[i].x, places[i].y);
     Placed cat = parade.Put(Cat(movie, 90)).At(places[0].x, places[0].y - 100);
     for (int i = 1; i < 10; ++i)
         cat.Tween(i * hop - hop / 2).At((places[i - 1].x + places[i].x) / 2, places[i].y - 150).Tween(i * hop).At(
@@ -109,7 +109,7 @@ void TenInOrder(ContentScreen& screen, const std::vector<Point>& places, const s
     root.Put(anime, "mcAnime");
 
     for (int i = 0; i < 10; ++i)
-        root.Put(Steps::NumberCard(movie, i + 1, 88), Name("btn", i)).At(pieces[i].x, pieces[i].y).Hint(
+        root.Put(CountingKit::NumeralFace(movie, i + 1, 88), Name("btn", i)).At(pieces[i].x, pieces[i].y).Hint(
             Hint::Piece(std::to_string(i + 1)));
 }
 
@@ -134,7 +134,7 @@ ContentScreen Qingjing() {
     }
     root.Put(story);
 
-    root.Put(Steps::StoryTeller(movie, 170), "btn0").At(640, 540);
+    root.Put(ContentSymbols::StoryTeller(movie, 170), "btn0").At(640, 540);
     return screen;
 }
 
@@ -149,7 +149,7 @@ ContentScreen TanMi1() {
     for (int i = 0; i < 5; ++i) {
         const int count = i + 6;
         const double x = 160 + i * 240;
-        screen.GroupMat(210, 300, Colours::cardHues[i], {x, 300});
+        screen.GroupMat(210, 300, Colours::matHues[i], {x, 300});
         ClipDraft& box = movie.Symbol(Name("CountUp", count));
         box.Frames(2 + count * step + 6).Stop(1).StopAtEnd();
         // Five on top, the rest below, each row centred: ten reads as two fives.
@@ -206,39 +206,11 @@ ContentScreen Game1() {
     // above the page and the caption, below the tools placed after it.
     root.Put(board, "mcBoard").At(40, 130).Hint(Hint::Canvas());
 
-    // The four crayons the pen can take, in the template's colours.
-    ClipDraft& colours = movie.Symbol("ColourBoard");
-    colours.Draw(Draw::RoundRect(-60, -230, 120, 460, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    const std::uint32_t pens[] = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};
-    for (int i = 0; i < 4; ++i)
-        colours.Put(SharedArt::PaletteButton(movie, pens[i]), Name("btnC", i)).At(0, -165.0 + i * 110).Hint(
-            Hint::Palette(pens[i]));
-    root.Put(colours, "mcColorBoard").At(1030, 365);
-
-    // Four line widths, thin to thick; frame 2 is the chosen one.
-    ClipDraft& widths = movie.Symbol("Widths");
-    const double thick[] = {5, 7, 10, 15};
-    for (int i = 0; i < 4; ++i) {
-        ClipDraft& width = movie.Symbol(Name("Width", i + 1));
-        width.Frames(2).Stop(1).Stop(2);
-        width.Draw(Draw::Circle(0, 0, 34).Fill(Colours::paper).Stroke(3, Colours::sand)).Span(1, 1);
-        width.Draw(Draw::Circle(0, 0, 36).Fill(Colours::butter).Stroke(5, Colours::sun)).Span(2, 2);
-        width.Draw(Draw::Line(-18, 8, 18, -8).Stroke(thick[i], Colours::ink));
-        widths.Put(width, Name("btnL", i + 1)).At(0, -165.0 + i * 110);
-    }
-    root.Put(widths, "region").At(1170, 365);
-
-    // The pen that follows the finger over the board: frame 1 no colour
-    // chosen, frames 2 to 5 the four crayons.
-    ClipDraft& pen = movie.Symbol("Pen");
-    pen.Frames(5);
-    for (int frame = 1; frame <= 5; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t tip = frame == 1 ? Colours::inkSoft : pens[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {8, -18}, {18, -8}}).Fill(tip).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{8, -18}, {40, -50}, {50, -40}, {18, -8}}).Fill(tip).Stroke(2, Colours::ink)).Span(frame, frame);
-    }
-    root.Put(pen, "mcPen").At(640, 360).Hidden();
+    // The four crayons, the line widths beside them, and the pen, hidden
+    // until the child draws.
+    DrawingKit::ColourBoard(screen, {1030, 365}, {1, 0, 110});
+    DrawingKit::ThicknessBoard(screen, {1170, 365}, {1, 0, 110}, 30);
+    DrawingKit::Pen(screen, {640, 360}).Hidden();
     return screen;
 }
 
@@ -256,8 +228,8 @@ ContentScreen Game2() {
     };
     const Group groups[] = {{Thing::Apple, 7, Colours::cocoa},
                             {Thing::Fish, 6, Colours::sky},
-                            {Thing::Star, 8, Colours::lilac},
-                            {Thing::Ball, 10, Colours::coral}};
+                            {Thing::Star, 8, Colours::plum},
+                            {Thing::Ball, 10, Colours::berry}};
     for (int k = 0; k < 4; ++k) {
         const double x = 170 + k * 313;
         screen.Area(Name("area", k), groups[k].thing, 290, 250, groups[k].hue, {x, 270});

@@ -33,30 +33,6 @@ ClipDraft& Trail(MovieDraft& movie, const std::string& id, Point from, Point to,
     return trail;
 }
 
-ClipDraft& NumberCard(MovieDraft& movie, int n, double size, std::uint32_t hue) {
-    const std::string id = "Number_" + std::to_string(n) + "_" + Draw::Number(size) + "_" + Hint::Hex(hue).substr(1);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& card = movie.Symbol(id);
-    SharedArt::PieceCard(card, size, size, hue);
-    card.WriteCentred(std::to_string(n), Lettering::Numeral(size * 0.56), 0, 0, size);
-    return card;
-}
-
-ClipDraft& StoryTeller(MovieDraft& movie, double size) {
-    const std::string id = "StoryBear_" + Draw::Number(size);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& teller = movie.Symbol(id);
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, size));
-    const double s = size / 170;
-    teller.Draw(Draw::Ellipse(100 * s, -96 * s, 46 * s, 32 * s).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{70 * s, -74 * s}, {86 * s, -68 * s}, {58 * s, -48 * s}})
-                    .Fill(Colours::paper)
-                    .Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle((100 + i * 18) * s, -96 * s, 5 * s).Fill(Colours::ink));
-    return teller;
-}
-
 void PlacePath(ContentScreen& screen, const SteppingPath& path, Point start, const std::vector<Point>& stones) {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();

@@ -1,6 +1,5 @@
 // Pictures that the step-by-step lessons (content sets 5 and 6) share:
-// numbered stepping stones with the trails between them, plain numeral
-// cards, and Bear the storyteller with a speech bubble to tap.
+// numbered stepping stones with the trails between them.
 #pragma once
 
 #include <string>
@@ -16,12 +15,6 @@ ClipDraft& Stone(MovieDraft& movie, int order, double size = 92);
 // Footprints from `from` to `to`, in the figure's colour.
 ClipDraft& Trail(MovieDraft& movie, const std::string& id, platform::Point from, platform::Point to,
                  std::uint32_t colour);
-
-// A card showing the numeral n.
-ClipDraft& NumberCard(MovieDraft& movie, int n, double size, std::uint32_t hue = Colours::butter);
-
-// Bear with a speech bubble: "tap me and I will tell".
-ClipDraft& StoryTeller(MovieDraft& movie, double size);
 
 // A path of stones that the figure steps along, tapped in order.
 struct SteppingPath {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -24,8 +25,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 6;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // A yellow chick, its feet at (0, size / 2).
 void Chick(ClipDraft& clip, double cx, double cy, double size) {
@@ -135,7 +134,7 @@ ContentScreen Qingjing() {
     for (const auto& car : cars)
         story.Put(wagon(car.id, car.hue, car.engine)).At(-120, 392).Hold(car.start).Tween(car.start + 50).At(car.endX, 392);
     root.Put(story);
-    root.Put(Steps::StoryTeller(movie, 170), "btn0").At(300, 540);
+    root.Put(ContentSymbols::StoryTeller(movie, 170), "btn0").At(300, 540);
     return screen;
 }
 
@@ -333,15 +332,7 @@ ContentScreen Game7() {
     const int wanted[] = {10, 8, 6, 4, 2, 9, 7, 5, 3, 2};
     for (int i = 0; i < 10; ++i) {
         const Point at{300.0 + (i % 5) * 170, i < 5 ? 200.0 : 350.0};
-        const std::string id = "NumberSlot_" + std::to_string(wanted[i]);
-        if (!movie.Has(id)) {
-            ClipDraft& slot = movie.Symbol(id);
-            SharedArt::SlotPlace(slot, 124, 124);
-            SharedArt::Dots(slot, wanted[i], 0, 0, wanted[i] > 6 ? 8 : 10);
-            // The check writes here the number of the piece on the slot.
-            slot.WriteCentred("", Lettering::Numeral(60), 0, 0, 124, "txt");
-        }
-        root.Put(movie.Symbol(id), Name("area", i)).At(at.x, at.y).Hint(Hint::Slot(std::to_string(wanted[i])));
+        CountingKit::DotNumberSlot(screen, Name("area", i), wanted[i], at, 124);
     }
     const int numbers[] = {2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const int row[] = {4, 9, 1, 6, 0, 8, 3, 7, 2, 5};

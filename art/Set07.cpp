@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
-#include "art/Set07Groups.h"
 
 namespace art::Set07 {
 
@@ -24,36 +25,12 @@ namespace {
 
 constexpr int lesson = 7;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// A number piece: a numeral card whose text child `txt` the template fills.
-Placed NumberPiece(ContentScreen& screen, const std::string& name, int number, Point at, double size) {
-    return screen.Root()
-        .Put(ContentSymbols::NumeralCard(screen.Movie(), size), name)
-        .At(at.x, at.y)
-        .Hint(Hint::Piece(std::to_string(number)));
-}
-
-// A number box: a sunken place for a number piece, with the empty text
-// child `txt` that the check writes the covering piece's number into. The
-// group it counts sits right above it.
-Placed NumberBox(ContentScreen& screen, const std::string& name, int wanted, Point at, double size) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "NumberBox_" + Draw::Number(size);
-    if (!movie.Has(id)) {
-        ClipDraft& box = movie.Symbol(id);
-        SharedArt::SlotPlace(box, size, size);
-        box.WriteCentred("", Lettering::Numeral(size * 0.55), 0, 0, size, "txt");
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(wanted)));
-}
-
 // A group card that is also a choice: `count` things, ringed when marked.
 Placed GroupChoice(ContentScreen& screen, const std::string& name, Thing thing, int count, double width,
                    double height, Point at, bool right) {
     const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width);
     return screen.Choice(name, id, width, height, 2,
-                         [&](ClipDraft& card) { DrawGroup(card, thing, count, 0, 0, std::min(width, height)); }, at,
+                         [&](ClipDraft& card) { CountingKit::Group(card, thing, count, 0, 0, std::min(width, height)); }, at,
                          right);
 }
 
@@ -69,7 +46,7 @@ void AskForMore(ContentScreen& screen, Point at) {
 // The question and the crayon beside the row of number pieces, on a mat of
 // their own so that neither reads as one more piece.
 void MoreAndCrayon(ContentScreen& screen) {
-    screen.GroupMat(250, 128, Colours::lilac, {1112, 530});
+    screen.GroupMat(250, 128, Colours::sky, {1112, 530});
     AskForMore(screen, {1050, 530});
     screen.Marker({1176, 530});
 }
@@ -159,7 +136,7 @@ ContentScreen TanMi1() {
         box.Draw(Draw::Box(0, -100, 176, 26, 8).Fill(Colours::cardHues[i]).Stroke(4, Colours::ink)).Rotate(-12).Span(2, 2);
         box.Draw(Draw::Box(0, 8, 136, 118, 12).Fill(Colours::paper)).Span(2, 2);
         ClipDraft& stars = movie.Symbol("Stars" + std::to_string(counts[i]));
-        DrawGroup(stars, Thing::Star, counts[i], 0, 0, 120);
+        CountingKit::Group(stars, Thing::Star, counts[i], 0, 0, 120);
         box.Put(stars).At(0, 20).Span(2, 2);
         box.WriteCentred(std::to_string(counts[i]), Lettering::Numeral(34), 0, -38, 60).Span(2, 2);
         root.Put(box, Name("btn", i)).At(390.0 + i * 200, 240);
@@ -211,6 +188,7 @@ ContentScreen TanMi2() {
     Things::DrawMany(example, Thing::Apple, 2, 26, 0, 34, 40);
     screen.Root().Put(example).At(140, 192).Alpha(0.8);
     CopyTray tray({734, 150, 520, 456}, 8, 64, {682, 210}, {682, 320});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Thing things[] = {Thing::Apple, Thing::Star, Thing::Fish, Thing::Ball};
@@ -239,13 +217,13 @@ ContentScreen Game1() {
                           {Thing::Star, {4, 5, 2}, {5, 4, 1}}};
     for (int k = 0; k < 3; ++k) {
         const double x = 235 + k * 405;
-        screen.GroupMat(380, 300, Colours::cardHues[k * 2], {x, 272});
+        screen.GroupMat(380, 300, Colours::matHues[k], {x, 272});
         for (int side = 0; side < 2; ++side) {
             const Box& box = side == 0 ? pairs[k].left : pairs[k].right;
             const double bx = x + (side == 0 ? -92 : 92);
             GroupChoice(screen, Name("btnA", box.choice), pairs[k].thing, box.count, 164, 150, {bx, 205},
                         box.count > (side == 0 ? pairs[k].right : pairs[k].left).count);
-            NumberBox(screen, Name("area", box.area), box.count, {bx, 356}, 100);
+            CountingKit::NumberSlot(screen, Name("area", box.area), box.count, {bx, 356}, 100);
         }
     }
     MoreAndCrayon(screen);
@@ -253,7 +231,7 @@ ContentScreen Game1() {
     const int numbers[] = {1, 2, 3, 4, 5, 6, 2, 2, 4, 1};
     const int row[] = {3, 0, 6, 4, 9, 1, 8, 5, 7, 2};
     for (int place = 0; place < 10; ++place)
-        NumberPiece(screen, Name("btn", row[place]), numbers[row[place]], {95.0 + place * 90, 530}, 80);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), numbers[row[place]], {95.0 + place * 90, 530}, 80);
     return screen;
 }
 
@@ -292,19 +270,19 @@ ContentScreen Game3() {
     const Thing things[] = {Thing::Flower, Thing::Balloon};
     for (int k = 0; k < 2; ++k) {
         const double x = 330 + k * 520;
-        screen.GroupMat(440, 300, Colours::cardHues[k * 3 + 1], {x, 272});
+        screen.GroupMat(440, 300, Colours::matHues[k * 2], {x, 272});
         for (int side = 0; side < 2; ++side) {
             const Box& box = boxes[k][side];
             const double bx = x + (side == 0 ? -108 : 108);
             GroupChoice(screen, Name("btnA", box.choice), things[k], box.count, 190, 150, {bx, 205},
                         box.count > boxes[k][1 - side].count);
-            NumberBox(screen, Name("area", box.area), box.count, {bx, 356}, 100);
+            CountingKit::NumberSlot(screen, Name("area", box.area), box.count, {bx, 356}, 100);
         }
     }
     MoreAndCrayon(screen);
     const int row[] = {6, 2, 9, 0, 4, 7, 1, 8, 3, 5};
     for (int place = 0; place < 10; ++place)
-        NumberPiece(screen, Name("btn", row[place]), row[place] + 1, {95.0 + place * 90, 530}, 80);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), row[place] + 1, {95.0 + place * 90, 530}, 80);
     return screen;
 }
 
@@ -370,8 +348,7 @@ ContentScreen Game4() {
     ContentScreen screen(lesson, "Game4", "Colour same pairs like the dots. Tick the box with more.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({100, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
 
     struct Pair {
         int counts[2];
@@ -382,7 +359,7 @@ ContentScreen Game4() {
                           {{2, 2}, Colours::blue}, {{4, 3}, {}}, {{6, 3}, {}}};
     for (int k = 0; k < 6; ++k) {
         const double x = 395 + (k % 3) * 300, y = 210 + (k / 3) * 232;
-        screen.GroupMat(290, 214, Colours::cardHues[k], {x, y + 44});
+        screen.GroupMat(290, 214, Colours::matHues[k], {x, y + 44});
         for (int side = 0; side < 2; ++side) {
             const int i = k * 2 + side;
             const double bx = x + (side == 0 ? -70 : 70);
@@ -392,22 +369,6 @@ ContentScreen Game4() {
     }
     ModeCrayon(screen, {1200, 362});
     return screen;
-}
-
-// The drawing board's pen: its tip at the registration point, frame 1 with
-// no colour, frame c + 2 in the board's colour c.
-ClipDraft& Pen(MovieDraft& movie, const std::vector<std::uint32_t>& inks) {
-    ClipDraft& pen = movie.Symbol("Pen");
-    const int frames = static_cast<int>(inks.size()) + 1;
-    pen.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t ink = frame == 1 ? Colours::inkSoft : inks[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {6, -16}, {16, -6}}).Fill(ink).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{6, -16}, {40, -50}, {50, -40}, {16, -6}}).Fill(ink).Stroke(2, Colours::ink))
-            .Span(frame, frame);
-    }
-    return pen;
 }
 
 // Three groups of balls with a number box each, four number pieces, and a
@@ -423,39 +384,22 @@ ContentScreen Baobao() {
         const double x = 145 + i * 200;
         // The groups lie on the table, paper without a card's edge: they are counted, not moved.
         root.Draw(Draw::Box(x, 210, 170, 150, 24).Fill(Colours::paper).Stroke(3, Colours::sand));
-        DrawGroup(root, Thing::Ball, counts[i], x, 210, 150);
-        NumberBox(screen, Name("area", i), counts[i], {x, 362}, 104);
+        CountingKit::Group(root, Thing::Ball, counts[i], x, 210, 150);
+        CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 362}, 104);
     }
     const int numbers[] = {1, 3, 4, 5};
     const int row[] = {2, 0, 3, 1};
     for (int place = 0; place < 4; ++place)
-        NumberPiece(screen, Name("btn", row[place]), numbers[row[place]], {130.0 + place * 148, 530}, 92);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), numbers[row[place]], {130.0 + place * 148, 530}, 92);
 
     // The board, and below it the pens and the line widths.
     ClipDraft& board = movie.Symbol("Board");
     board.Draw(Draw::RoundRect(0, 0, 500, 330, 24).Fill(Colours::white).Stroke(5, Colours::cocoa));
     root.Put(board, "mcBoard").At(730, 140).Hint(Hint::Canvas());
 
-    const std::vector<std::uint32_t> inks = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};  // the board's own colours
-    ClipDraft& colourBoard = movie.Symbol("ColourBoard");
-    colourBoard.Draw(Draw::RoundRect(-36, -36, 4 * 70 + 2, 72, 36).Fill(Colours::paper).Stroke(3, Colours::sand));
-    for (int c = 0; c < 4; ++c)
-        colourBoard.Put(SharedArt::PaletteButton(movie, inks[c]), Name("btnC", c)).At(c * 70.0, 0).Scale(0.7).Hint(Hint::Palette(inks[c]));
-    root.Put(colourBoard, "mcColorBoard").At(770, 540);
-
-    ClipDraft& widths = movie.Symbol("Widths");
-    widths.Draw(Draw::RoundRect(-34, -34, 4 * 58 + 10, 68, 34).Fill(Colours::paper).Stroke(3, Colours::sand));
-    const double thick[] = {5, 7, 10, 15};
-    for (int l = 0; l < 4; ++l) {
-        ClipDraft& width = movie.Symbol("Width" + std::to_string(l + 1));
-        width.Frames(2).Stop(1).Stop(2);
-        width.Draw(Draw::Circle(0, 0, 26).Fill(Colours::cream).Stroke(3, Colours::sand)).Span(1, 1);
-        width.Draw(Draw::Circle(0, 0, 28).Fill(Colours::butter).Stroke(5, Colours::sun)).Span(2, 2);
-        width.Draw(Draw::Line(-13, 8, 13, -8).Stroke(thick[l], Colours::ink));
-        widths.Put(width, "btnL" + std::to_string(l + 1)).At(l * 58.0, 0);
-    }
-    root.Put(widths, "region").At(1060, 540);
-    root.Put(Pen(movie, inks), "mcPen").At(980, 300);
+    DrawingKit::ColourBoard(screen, {868, 540}, {4, 70, 0}, 0.7);
+    DrawingKit::ThicknessBoard(screen, {1147, 540}, {4, 58, 0}, 22);
+    DrawingKit::Pen(screen, {980, 300});
     return screen;
 }
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
-#include "art/Set07Groups.h"
 
 namespace art::Set08 {
 
@@ -23,8 +23,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 8;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 std::string P(double cx, double cy, double size, double x, double y) {
     return Draw::Number(cx + x * size) + " " + Draw::Number(cy + y * size);
@@ -193,6 +191,7 @@ ContentScreen TanMi2() {
     for (double x : {10.0, 52.0}) Sock(example, x, 0, 50, Colours::red, Pattern::Dots);
     screen.Root().Put(example).At(140, 196).Alpha(0.8);
     CopyTray tray({900, 220, 340, 210}, 5, 66, {1190, 160}, {1090, 160});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 5; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Item pairs[] = {Item::RedSock, Item::Mitten, Item::Fish, Item::Star, Item::Apple};
@@ -308,8 +307,7 @@ ContentScreen Game3() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     MovieDraft& movie = screen.Movie();
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({100, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
     struct Row {
         Thing question;
         Thing patches[4];
@@ -361,7 +359,7 @@ ContentScreen Game4() {
                             {5, Thing::Star, {5, 3, 4}}};
     for (int b = 0; b < 4; ++b) {
         const double x = 335 + (b % 2) * 540, y = 250 + (b / 2) * 236;
-        screen.GroupMat(530, 164, Colours::cardHues[b * 2], {x, y});
+        screen.GroupMat(530, 164, Colours::matHues[b], {x, y});
         screen.QuestionCard({x - 198, y}, 110, 110, [&](ClipDraft& card) {
             card.WriteCentred(std::to_string(blocks[b].number), Lettering::Numeral(68), 0, 0, 110);
         });
@@ -369,7 +367,7 @@ ContentScreen Game4() {
             const int count = blocks[b].counts[j];
             const std::string id = "Group_" + Things::Name(blocks[b].thing) + "_" + std::to_string(count);
             screen.Choice(Name("btn", b * 3 + j), id, 118, 118, 2,
-                          [&](ClipDraft& card) { Set07::DrawGroup(card, blocks[b].thing, count, 0, 0, 118); },
+                          [&](ClipDraft& card) { CountingKit::Group(card, blocks[b].thing, count, 0, 0, 118); },
                           {x - 62 + j * 128, y}, count == blocks[b].number);
         }
     }

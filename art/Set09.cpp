@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -21,8 +23,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 9;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // A card with a numeral drawn on it (not a text the template fills in).
 ClipDraft& NumberCard(MovieDraft& movie, int number, double size, std::uint32_t hue = Colours::butter) {
@@ -45,57 +45,11 @@ ClipDraft& DotCard(MovieDraft& movie, int count, double size) {
     return card;
 }
 
-// A number slot for the number games: a sunken place whose text child
-// `txt` the template fills in on Check. The text stays hidden: the piece
-// on the slot shows the number, and a slot that lost its piece shows none.
-ClipDraft& NumberSlot(MovieDraft& movie, double size) {
-    const std::string id = "NumberSlot_" + Draw::Number(size);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& slot = movie.Symbol(id);
-    SharedArt::SlotPlace(slot, size, size);
-    slot.Draw(Draw::Circle(0, 0, size * 0.2).Fill(Colours::sand).Stroke(3, Colours::inkSoft, 0.4));
-    slot.WriteCentred("", Lettering::Numeral(size * 0.5), 0, 0, size, "txt").Hidden();
-    return slot;
-}
-
-// A patch coloured by frames: frame 1 the thing in white, with the dot of
-// the colour it wants when it wants one; frame c + 2 the thing in
-// colours[c]. Every frame stops, so the patch shows what it is told.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Thing thing, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, const std::uint32_t* wanted) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "Frames_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" +
-                           (wanted ? Hint::Hex(*wanted).substr(1) : std::string("white"));
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-            patch.Put(ContentSymbols::Picture(movie, thing, colour, size)).Span(frame, frame);
-        }
-        // A balloon's body hangs above its string.
-        const double dotY = thing == Thing::Balloon ? -size * 0.16 : 0;
-        if (wanted) patch.Draw(Draw::Circle(0, dotY, size * 0.13).Fill(*wanted).Stroke(2, Colours::ink)).Span(1, 1);
-    }
-    return screen.Root()
-        .Put(movie.Symbol(id), name)
-        .At(at.x, at.y)
-        .Hint(wanted ? Hint::Patch(*wanted) : Hint::Uncoloured());
-}
-
-// The column of palette buttons of a frame-colouring screen, in its paint
-// box, named prefix + c; the buttons show the art colours the frames use.
-void FramePalette(ContentScreen& screen, const std::string& prefix, const std::vector<std::uint32_t>& colours,
-                  Point centre) {
-    const int count = static_cast<int>(colours.size());
-    screen.PaintBox(centre, count);
-    for (int c = 0; c < count; ++c)
-        screen.Root()
-            .Put(SharedArt::PaletteButton(screen.Movie(), colours[c]), Name(prefix.c_str(), c))
-            .At(centre.x, centre.y + (c - (count - 1) / 2.0) * 120)
-            .Hint(Hint::Palette(colours[c]));
+// A patch coloured by frames that wants `wanted`, or stays white without it.
+Placed WantingOrWhite(ContentScreen& screen, const std::string& name, Thing thing, double size,
+                      const std::vector<std::uint32_t>& colours, Point at, const std::uint32_t* wanted) {
+    if (wanted) return FramePatch::Wanting(screen, name, thing, size, colours, at, *wanted);
+    return FramePatch::Plain(screen, name, thing, size, colours, at, Hint::Uncoloured());
 }
 
 // Bear has three white balloons and colours them one after another,
@@ -126,15 +80,13 @@ ContentScreen Qingjing() {
     }
     root.Put(story);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
+    // The storyteller with a paint brush in his paw; his bubble is on the
+    // other side.
+    ClipDraft& teller = movie.Symbol("PainterBear");
     teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 230));
-    // A paint brush in Bear's paw, and a speech bubble: tap me and I tell.
+    teller.Put(ContentSymbols::StoryTeller(movie, 230, true));
     teller.Draw(Draw::Line(60, 20, 110, -40).Stroke(10, Colours::cocoa));
     teller.Draw(Draw::Ellipse(114, -48, 10, 16).Fill(Colours::red).Stroke(3, Colours::ink)).Rotate(35);
-    teller.Draw(Draw::Ellipse(-110, -120, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{-80, -96}, {-96, -90}, {-64, -66}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(-110 + i * 20, -120, 6).Fill(Colours::ink));
     root.Put(teller, "btn0").At(300, 400);
     return screen;
 }
@@ -185,6 +137,7 @@ ContentScreen TanMi2() {
     for (int i = 0; i < 2; ++i) Things::Draw(example, Thing::Apple, 12 + i * 50, 0, 44);
     screen.Root().Put(example).At(190, 206).Alpha(0.8);
     CopyTray tray({1000, 196, 240, 404}, 3, 76, {1185, 150}, {1085, 150});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 60);
     for (int n = 1; n <= 7; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     const Thing toys[] = {Thing::Apple, Thing::Fish,  Thing::Star,    Thing::Heart,
@@ -301,7 +254,9 @@ void CountingRow(ContentScreen& screen, const std::vector<Group>& groups, const 
         Things::DrawMany(card, g.thing, g.count, 0, 0, each, each * 1.1);
         root.Put(card).At(x, 215);
         root.Draw(Draw::Line(x, 292, x, 318).Stroke(5, Colours::sand));
-        root.Put(NumberSlot(movie, 112), Name("area", i)).At(x, 385).Hint(Hint::Slot(std::to_string(g.count)));
+        // The written number stays hidden: the piece on the slot shows it, and a
+        // slot that lost its piece shows none.
+        CountingKit::NumberSlot(screen, Name("area", i), g.count, {x, 385}, 112, CountingKit::Written::Hidden);
     }
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 100);
     const double pieceStep = std::min(step, 170.0);
@@ -333,10 +288,8 @@ ContentScreen Game4() {
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
-    screen.PaintBox({100, 362}, 3);
-    screen.Palette(0, red, {100, 242});
-    screen.Palette(1, yellow, {100, 362});
-    screen.Palette(2, blue, {100, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({100, 362}, paletteColours);
 
     // The question: a star with the three colours, any of them.
     screen.QuestionCard({270, 362}, 150, 230, [&](ClipDraft& card) {
@@ -382,14 +335,14 @@ ContentScreen Game6() {
     ContentScreen screen(lesson, "Game6", "Colour each balloon that has a dot, like its dot.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    FramePalette(screen, "btnC", colours, {110, 362});
+    screen.PaletteColumn({110, 362}, colours);
     // btn0 wants colour 1, btn2 colour 2, btn4 colour 0.
     const int wants[] = {1, -1, 2, -1, 0, -1, -1};
     for (int i = 0; i < 7; ++i) {
         const double x = 330 + i * 140, y = i % 2 ? 400 : 300;
         screen.Root().Draw(Draw::Line(x, y + 60, 760, 590).Stroke(2, Colours::inkSoft));
         const std::uint32_t* wanted = wants[i] < 0 ? nullptr : &colours[wants[i]];
-        FramePatch(screen, Name("btn", i), Thing::Balloon, 140, colours, {x, y}, wanted);
+        WantingOrWhite(screen, Name("btn", i), Thing::Balloon, 140, colours, {x, y}, wanted);
     }
     return screen;
 }
@@ -399,13 +352,13 @@ ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Colour the two balls with dots, like their dots.",
                          {B::Return, B::Intro, B::Restart, B::Check});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue, Colours::green};
-    FramePalette(screen, "color", colours, {110, 362});
+    screen.PaletteColumn({110, 362}, colours, ContentScreen::paletteStep, "color");
     screen.GroupMat(960, 420, Colours::sun, {730, 362});
     // b0 wants colour 3, b8 colour 1.
     for (int i = 0; i < 10; ++i) {
         const Point at{410 + (i % 5) * 160.0, 265 + (i / 5) * 195.0};
         const std::uint32_t* wanted = i == 0 ? &colours[3] : i == 8 ? &colours[1] : nullptr;
-        FramePatch(screen, Name("b", i), Thing::Ball, 140, colours, at, wanted);
+        WantingOrWhite(screen, Name("b", i), Thing::Ball, 140, colours, at, wanted);
     }
     return screen;
 }

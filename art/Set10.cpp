@@ -11,6 +11,8 @@
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
+#include "art/LinkKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -23,8 +25,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 10;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // A round play button: a triangle on a button face.
 ClipDraft& PlayButton(MovieDraft& movie) {
@@ -169,34 +169,20 @@ ContentScreen TanMi2() {
     return screen;
 }
 
-// A card that links: the thing on a card, joined by lines from its centre.
-ClipDraft& LinkCard(MovieDraft& movie, Thing thing, double size) {
-    const std::string id = "LinkCard_" + Things::Name(thing) + "_" + Draw::Number(size);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& card = movie.Symbol(id);
-    card.Stop(1);
-    SharedArt::PieceCard(card, size, size, Colours::paper);
-    Things::Draw(card, thing, 0, 0, size * 0.72);
-    return card;
-}
-
 // Four pictures on the left, the same four mixed on the right.
 ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Draw a line from each picture to the same picture.",
                          {B::Return, B::Intro, B::Restart, B::Check});
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& root = screen.Root();
     screen.GroupMat(760, 480, Colours::sky, {640, 362});
     // btn0-3 on the left; their partners btn5, btn4, btn7 and btn6 on the right.
+    // The lines join the cards' centres, so the cards show no point.
     const Thing left[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     const Thing right[] = {Thing::Fish, Thing::Apple, Thing::Heart, Thing::Star};  // btn4 .. btn7
     for (int i = 0; i < 4; ++i) {
-        root.Put(LinkCard(movie, left[i], 104), Name("btn", i))
-            .At(390, 182 + i * 120)
-            .Hint(Hint::Link(Things::Name(left[i])));
-        root.Put(LinkCard(movie, right[i], 104), Name("btn", 4 + i))
-            .At(890, 182 + i * 120)
-            .Hint(Hint::Link(Things::Name(right[i])));
+        LinkKit::ThingCard(screen, Name("btn", i), left[i], Things::Colour(left[i]), 104, LinkKit::Side::None,
+                           {390, 182.0 + i * 120}, Hint::Link(Things::Name(left[i])));
+        LinkKit::ThingCard(screen, Name("btn", 4 + i), right[i], Things::Colour(right[i]), 104, LinkKit::Side::None,
+                           {890, 182.0 + i * 120}, Hint::Link(Things::Name(right[i])));
     }
     return screen;
 }
@@ -205,41 +191,9 @@ ContentScreen Baobao() {
 // (btnC0 .. btnC3 in the template's colours), the thickness buttons on
 // the left (btnL1 .. btnL4) and the pen that follows the finger.
 void DrawingTools(ContentScreen& screen) {
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& root = screen.Root();
-    const std::uint32_t pens[] = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};
-
-    ClipDraft& colours = movie.Symbol("ColourBoard");
-    colours.Draw(Draw::Box(0, 0, 124, 490, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    for (int c = 0; c < 4; ++c)
-        colours.Put(SharedArt::PaletteButton(movie, pens[c]), Name("btnC", c))
-            .At(0, -180 + c * 120)
-            .Hint(Hint::Palette(pens[c]));
-    root.Put(colours, "mcColorBoard").At(1170, 362);
-
-    ClipDraft& region = movie.Symbol("ThicknessBoard");
-    region.Draw(Draw::Box(0, 0, 124, 490, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    const double widths[] = {5, 7, 10, 15};
-    for (int t = 0; t < 4; ++t) {
-        ClipDraft& button = movie.Symbol("Thickness" + std::to_string(t + 1));
-        button.Frames(2).Stop(1).Stop(2);
-        button.Draw(Draw::Circle(0, 0, 44).Fill(Colours::paper).Stroke(6, Colours::sun)).Span(2, 2);
-        button.Draw(Draw::Circle(0, 0, 36).Fill(Colours::cream).Stroke(3, Colours::ink));
-        button.Draw(Draw::Line(-20, 8, 20, -8).Stroke(widths[t], Colours::ink));
-        region.Put(button, Name("btnL", t + 1)).At(0, -180 + t * 120);
-    }
-    root.Put(region, "region").At(110, 362);
-
-    // The pen's tip is its registration point: frame 1 black, then a frame per colour.
-    ClipDraft& pen = movie.Symbol("Pen");
-    pen.Frames(5);
-    for (int frame = 1; frame <= 5; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t tip = frame == 1 ? 0x000000 : pens[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {6, -16}, {16, -6}}).Fill(tip).Stroke(2, Colours::ink)).Span(frame, frame);
-    }
-    pen.Draw(Draw::Polygon({{6, -16}, {40, -50}, {50, -40}, {16, -6}}).Fill(Colours::butter).Stroke(2, Colours::ink));
-    root.Put(pen, "mcPen").At(640, 362).Hidden();
+    DrawingKit::ColourBoard(screen, {1170, 362}, {1, 0, 120});
+    DrawingKit::ThicknessBoard(screen, {110, 362}, {1, 0, 120}, 36);
+    DrawingKit::Pen(screen, {640, 362}).Hidden();
 }
 
 // The white board, with a picture printed on it, between the tools.

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -23,20 +25,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 11;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// A column of palette buttons `step` apart in a paint box, for palettes too
-// long for the kit's box of 120 px steps: btnC0 at the top.
-void PaletteColumn(ContentScreen& screen, Point centre, const std::vector<std::uint32_t>& colours, double step) {
-    const int count = static_cast<int>(colours.size());
-    const double height = count * step + 14;
-    ClipDraft& root = screen.Root();
-    root.Draw(Draw::Box(centre.x + 3, centre.y + 6, 116, height, 30).Fill(Colours::ink, 0.12));
-    root.Draw(Draw::Box(centre.x, centre.y, 116, height, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    for (int c = 0; c < count; ++c)
-        screen.Palette(c, colours[c], {centre.x, centre.y + (c - (count - 1) / 2.0) * step});
-}
 
 // A round patch coloured by frames: frame 1 white, frame c + 2 colours[c];
 // every frame stops, so the patch shows what it is told.
@@ -160,8 +148,7 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Tap a colour, then tap the caterpillar. Any way you like!",
                          {B::Return, B::Intro, B::Restart, B::Next});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({100, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {100, 242.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     root.Draw(Draw::Box(720, 470, 1040, 70, 35).Fill(Colours::leaf, 0.35));
@@ -184,42 +171,6 @@ ContentScreen Game1() {
     return screen;
 }
 
-// The board's tools: a pencil whose frames show no colour (1) and then the
-// board's colours (2 on), its tip at the registration point.
-ClipDraft& Pencil(MovieDraft& movie, const std::vector<std::uint32_t>& colours) {
-    ClipDraft& pen = movie.Symbol("Pencil");
-    const int frames = static_cast<int>(colours.size()) + 1;
-    pen.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t colour = frame == 1 ? Colours::inkSoft : colours[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {8, -22}, {22, -8}}).Fill(Colours::sand).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{0, 0}, {3, -9}, {9, -3}}).Fill(colour)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{8, -22}, {48, -62}, {62, -48}, {22, -8}}).Fill(colour).Stroke(2, Colours::ink))
-            .Span(frame, frame);
-    }
-    return pen;
-}
-
-// A round colour button of the drawing board: frame 1 resting, 2 chosen.
-ClipDraft& BoardColour(MovieDraft& movie, std::uint32_t colour) {
-    ClipDraft& button = movie.Symbol("BoardColour_" + Hint::Hex(colour).substr(1));
-    button.Frames(2).Stop(1).Stop(2);
-    button.Draw(Draw::Circle(0, 0, 36).Fill(Colours::paper).Stroke(5, Colours::sun)).Span(2, 2);
-    button.Draw(Draw::Circle(0, 0, 27).Fill(colour).Stroke(3, Colours::ink));
-    return button;
-}
-
-// A thickness button: a line as thick as the one it draws; chosen, ringed.
-ClipDraft& Thickness(MovieDraft& movie, double width) {
-    ClipDraft& button = movie.Symbol("Thickness_" + Draw::Number(width));
-    button.Frames(2).Stop(1).Stop(2);
-    button.Draw(Draw::Box(0, 0, 74, 56, 16).Fill(Colours::paper).Stroke(3, Colours::sand)).Span(1, 1);
-    button.Draw(Draw::Box(0, 0, 74, 56, 16).Fill(Colours::butter).Stroke(5, Colours::sun)).Span(2, 2);
-    button.Draw(Draw::Line(-22, 8, 22, -8).Stroke(width, Colours::ink));
-    return button;
-}
-
 // Ten stars to colour yellow, and a sheet of paper to draw on with its own
 // four colours and four thicknesses.
 ContentScreen Game2() {
@@ -228,7 +179,9 @@ ContentScreen Game2() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     constexpr std::uint32_t yellow = 0xFFFF00;
-    PaletteColumn(screen, {80, 362}, {0xE60027, yellow, 0xF9ADE3, 0x00FF00, 0x00ADEE}, 96);
+    // Five colours: closer than the kit's steps, to fit the column.
+    const std::uint32_t palette[] = {0xE60027, yellow, 0xF9ADE3, 0x00FF00, 0x00ADEE};
+    screen.PaletteColumn({80, 362}, palette, 96);
 
     // The stars in a night-blue box whose tag shows the yellow they want.
     root.Draw(Draw::Box(345, 362, 330, 470, 40).Fill(Colours::blue, 0.2).Stroke(3, Colours::blue, 0.5));
@@ -244,22 +197,9 @@ ContentScreen Game2() {
     paper.Draw(Draw::Box(0, 0, 440, 390, 20).Fill(Colours::white).Stroke(4, Colours::sand));
     root.Put(paper, "mcBoard").At(790, 340).Hint(Hint::Canvas());
 
-    // The board draws in these four, in this order, whatever its buttons show.
-    const std::vector<std::uint32_t> boardColours = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};
-    ClipDraft& colourBoard = movie.Symbol("ColourBoard");
-    colourBoard.Draw(Draw::Box(0, 0, 96, 360, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    for (int c = 0; c < 4; ++c)
-        colourBoard.Put(BoardColour(movie, boardColours[c]), Name("btnC", c))
-            .At(0, -135 + c * 90)
-            .Hint(Hint::Palette(boardColours[c]));
-    root.Put(colourBoard, "mcColorBoard").At(1085, 300);
-
-    ClipDraft& tools = movie.Symbol("ThicknessTools");
-    const double widths[] = {5, 7, 10, 15};
-    for (int t = 0; t < 4; ++t) tools.Put(Thickness(movie, widths[t]), Name("btnL", t + 1)).At(-126 + t * 84, 0);
-    root.Put(tools, "region").At(790, 578);
-
-    root.Put(Pencil(movie, boardColours), "mcPen").At(1085, 540);
+    DrawingKit::ColourBoard(screen, {1085, 300}, {1, 0, 90}, 0.8);
+    DrawingKit::ThicknessBoard(screen, {790, 578}, {4, 84, 0}, 26);
+    DrawingKit::Pen(screen, {1085, 540}, 1.2);
     return screen;
 }
 
@@ -269,10 +209,8 @@ ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour each picture like the dot under it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    screen.Palette(0, red, {110, 242});
-    screen.Palette(1, yellow, {110, 362});
-    screen.Palette(2, blue, {110, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({110, 362}, paletteColours);
     const struct {
         Thing thing;
         double x;
@@ -313,25 +251,12 @@ ContentScreen Game4() {
     return screen;
 }
 
-// A numeral slot: `count` dots and the text child that the check fills in.
-Placed NumberSlot(ContentScreen& screen, const std::string& name, int count, Point at, double size) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "NumberSlot_" + std::to_string(count);
-    if (!movie.Has(id)) {
-        ClipDraft& slot = movie.Symbol(id);
-        SharedArt::SlotPlace(slot, size, size);
-        SharedArt::Dots(slot, count, 0, 0, size * 0.085);
-        slot.WriteCentred("", Lettering::Numeral(size * 0.3), 0, size * 0.3, size, "txt");
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(count)));
-}
-
 // Four boxes of 4, 2, 3 and 1 dots; the numbers 1 to 4 go on them.
 ContentScreen Game5() {
     ContentScreen screen(lesson, "Game5", "Put each number on the box with that many dots.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     const int dots[] = {4, 2, 3, 1};  // what area0 .. area3 ask for
-    for (int k = 0; k < 4; ++k) NumberSlot(screen, Name("area", k), dots[k], {265.0 + k * 250, 260}, 170);
+    for (int k = 0; k < 4; ++k) CountingKit::DotNumberSlot(screen, Name("area", k), dots[k], {265.0 + k * 250, 260}, 170);
     ClipDraft& numeral = ContentSymbols::NumeralCard(screen.Movie(), 140);
     const int row[] = {2, 0, 3, 1};  // btn i shows i + 1
     for (int place = 0; place < 4; ++place)
@@ -349,7 +274,7 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     ClipDraft& root = screen.Root();
     const std::vector<std::uint32_t> colours = {0xFF0000, 0xFFE001, 0x00A1E2, 0x8FC41E, 0x333333};
-    PaletteColumn(screen, {80, 362}, colours, 96);
+    screen.PaletteColumn({80, 362}, colours, 96);
 
     const Point hand{760, 520};
     const Point balloons[] = {{520, 230}, {640, 190}, {760, 175}, {880, 190},

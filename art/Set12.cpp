@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art/ContentArt.h"
+#include "art/LinkKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -23,39 +24,7 @@ namespace {
 
 constexpr int lesson = 12;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// Which side of a link card its point sits on: the side its line leaves by.
-enum class Side { Left, Right, None };
-
-// A link card: a paper card with its face and a round point on the side
-// its line leaves by, so that it reads "a line goes from here".
-Placed LinkCard(ContentScreen& screen, const std::string& name, const std::string& symbolId, double size, Side side,
-                const ContentScreen::Face& face, Point at, nlohmann::json hint, std::uint32_t card = Colours::paper) {
-    MovieDraft& movie = screen.Movie();
-    if (!movie.Has(symbolId)) {
-        ClipDraft& clip = movie.Symbol(symbolId);
-        SharedArt::PieceCard(clip, size, size, card);
-        face(clip);
-        if (side != Side::None) {
-            const double x = (side == Side::Left ? -1 : 1) * size / 2;
-            clip.Draw(Draw::Circle(x, 0, 15).Fill(Colours::red).Stroke(4, Colours::white));
-        }
-    }
-    Placed placed = screen.Root().Put(movie.Symbol(symbolId), name).At(at.x, at.y);
-    // A point that is not judged carries no hint.
-    if (!hint.is_null()) placed.Hint(std::move(hint));
-    return placed;
-}
-
-// A card with one thing on it, as a link card.
-Placed ThingCard(ContentScreen& screen, const std::string& name, Thing thing, double size, Side side, Point at,
-                 nlohmann::json hint) {
-    const std::string id = "Link_" + Things::Name(thing) + "_" + Draw::Number(size) + "_" +
-                           std::to_string(static_cast<int>(side));
-    return LinkCard(screen, name, id, size, side,
-                    [&](ClipDraft& card) { Things::Draw(card, thing, 0, 0, size * 0.7); }, at, std::move(hint));
-}
+using Side = LinkKit::Side;
 
 // A red line that grows from `from` to `to` between two frames and stays.
 void GrowingLine(MovieDraft& movie, ClipDraft& story, Point from, Point to, int start, int end) {
@@ -153,11 +122,11 @@ ContentScreen TanMi2() {
 void TwinColumns(ContentScreen& screen, const Thing (&left)[3]) {
     const int rightRows[] = {1, 0, 2};  // btn3, btn4, btn5 from the top: btn4, btn3, btn5
     for (int i = 0; i < 3; ++i)
-        ThingCard(screen, Name("btn", i), left[i], 130, Side::Right, {380, 220.0 + i * 150},
+        LinkKit::ThingCard(screen, Name("btn", i), left[i], Things::Colour(left[i]), 130, Side::Right, {380, 220.0 + i * 150},
                   Hint::Link(Things::Name(left[i])));
     for (int j = 3; j < 6; ++j) {
         const Thing twin = left[5 - j];
-        ThingCard(screen, Name("btn", j), twin, 130, Side::Left, {900, 220.0 + rightRows[j - 3] * 150},
+        LinkKit::ThingCard(screen, Name("btn", j), twin, Things::Colour(twin), 130, Side::Left, {900, 220.0 + rightRows[j - 3] * 150},
                   Hint::Link(Things::Name(twin)));
     }
 }
@@ -184,7 +153,7 @@ ContentScreen Game2() {
                 {6, Thing::Star, Colours::lilac, 519}};
     for (const auto& hub : hubs) {
         const std::string id = "Hub_" + Things::Name(hub.thing);
-        LinkCard(screen, Name("btn", hub.btn), id, 140, Side::None,
+        LinkKit::Card(screen, Name("btn", hub.btn), id, 140, 140, Side::None,
                  [&](ClipDraft& card) { Things::DrawMany(card, hub.thing, 3, 0, 0, 52, 44); }, {640, hub.y},
                  Hint::LinkHub(Things::Name(hub.thing)), hub.hue);
     }
@@ -198,7 +167,7 @@ ContentScreen Game2() {
                 {9, Thing::Fish, {1030, 420}},   {10, Thing::Heart, {1030, 540}}};
     for (const auto& end : ends) {
         const bool alone = end.thing == Thing::Heart;
-        ThingCard(screen, Name("btn", end.btn), end.thing, 100, end.at.x < 640 ? Side::Right : Side::Left, end.at,
+        LinkKit::ThingCard(screen, Name("btn", end.btn), end.thing, Things::Colour(end.thing), 100, end.at.x < 640 ? Side::Right : Side::Left, end.at,
                   alone ? nlohmann::json() : Hint::Link(Things::Name(end.thing)));
     }
     return screen;
@@ -210,7 +179,7 @@ ContentScreen Game3() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     for (int i = 0; i < 3; ++i) {
         const int n = i + 1;
-        LinkCard(screen, Name("btn", i), "Number_" + std::to_string(n), 130, Side::Right,
+        LinkKit::Card(screen, Name("btn", i), "Number_" + std::to_string(n), 130, 130, Side::Right,
                  [&](ClipDraft& card) {
                      card.WriteCentred(std::to_string(n), Lettering::Numeral(66), 0, -14, 130);
                      SharedArt::Dots(card, n, 0, 40, 7);
@@ -220,7 +189,7 @@ ContentScreen Game3() {
     const int rightRows[] = {1, 2, 0};  // btn3 (three), btn4 (two), btn5 (one) from the top: btn5, btn3, btn4
     for (int j = 3; j < 6; ++j) {
         const int n = 6 - j;
-        LinkCard(screen, Name("btn", j), "Many_" + std::to_string(n), 130, Side::Left,
+        LinkKit::Card(screen, Name("btn", j), "Many_" + std::to_string(n), 130, 130, Side::Left,
                  [&](ClipDraft& card) { Things::DrawMany(card, Thing::Star, n, 0, 0, n == 1 ? 70 : 44, 48); },
                  {900, 220.0 + rightRows[j - 3] * 150}, Hint::Link(std::to_string(n)));
     }
@@ -240,14 +209,14 @@ ContentScreen Game4() {
                     {Thing::Star, Colours::yellow, "yellow"}};
     for (int i = 0; i < 3; ++i) {
         const auto& p = pictures[i];
-        LinkCard(screen, Name("btn", i), std::string("Coloured_") + p.name, 130, Side::Right,
+        LinkKit::Card(screen, Name("btn", i), std::string("Coloured_") + p.name, 130, 130, Side::Right,
                  [&](ClipDraft& card) { Things::Draw(card, p.thing, 0, 0, 92, p.colour); }, {420, 220.0 + i * 150},
                  Hint::Link(p.name));
     }
     const int rightRows[] = {0, 2, 1};  // btn3 (yellow), btn4 (blue), btn5 (red) from the top: yellow, red, blue
     for (int j = 3; j < 6; ++j) {
         const auto& p = pictures[5 - j];
-        LinkCard(screen, Name("btn", j), std::string("Paint_") + p.name, 130, Side::Left,
+        LinkKit::Card(screen, Name("btn", j), std::string("Paint_") + p.name, 130, 130, Side::Left,
                  [&](ClipDraft& card) {
                      card.Draw(Draw::Circle(0, 0, 42).Fill(p.colour).Stroke(4, Colours::ink));
                      card.Draw(Draw::Ellipse(-13, -15, 12, 7).Fill(Colours::white, 0.5));

@@ -10,6 +10,7 @@
 
 #include "art/ContentArt.h"
 #include "art/Draw.h"
+#include "art/DrawingKit.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
 #include "art/Set13Shapes.h"
@@ -22,8 +23,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 13;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // A round button showing a shape: "tap for circles", "tap for squares".
 ClipDraft& ShapeButton(MovieDraft& movie, Shape shape, std::uint32_t hue) {
@@ -223,8 +222,7 @@ ContentScreen Game2() {
     ContentScreen screen(lesson, "Game2", "Colour every shape. You can pick any colour.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     const std::vector<std::uint32_t> colours = {0xE60027, 0xFFFF00, 0x94DD2F, 0xFC9812};  // the screen's palette
-    screen.PaintBox({110, 362}, 4);
-    for (int c = 0; c < 4; ++c) screen.Palette(c, colours[c], {110, 182.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     struct Part {
         Shape shape;
         Point at;
@@ -249,57 +247,16 @@ void DrawingBoard(ContentScreen& screen, const std::function<void(ClipDraft&)>& 
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     // Five parts of easel after the page's five: the paper is child 10.
-    root.Draw(Draw::Line(300, 560, 250, 606).Stroke(14, Colours::cocoa));
-    root.Draw(Draw::Line(860, 560, 910, 606).Stroke(14, Colours::cocoa));
-    root.Draw(Draw::Box(580, 596, 700, 16, 8).Fill(Colours::ink, 0.12));
-    root.Draw(Draw::Box(585, 365, 760, 440, 18).Fill(Colours::ink, 0.15));
-    root.Draw(Draw::Box(580, 360, 780, 460, 20).Fill(Colours::cocoa).Stroke(4, Colours::ink));
+    DrawingKit::Easel(root, {210, 150, 740, 420});
 
     ClipDraft& paper = movie.Symbol("Paper");
     paper.Draw(Draw::Box(0, 0, 740, 420, 12).Fill(Colours::white).Stroke(3, Colours::sand));
     guide(paper);
     root.Put(paper, "mcBoard").At(580, 360).Hint(Hint::Canvas());
 
-    // The crayons: btnC0 .. btnC3 in the board's colours, ringed when chosen.
-    ClipDraft& colourBoard = movie.Symbol("ColourBoard");
-    colourBoard.Draw(Draw::Box(0, 0, 130, 470, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    const std::uint32_t inks[] = {0xFF0000, 0xFFFF00, 0x0066FF, 0x00FF00};
-    for (int c = 0; c < 4; ++c) {
-        ClipDraft& crayon = movie.Symbol(Name("Crayon", c));
-        crayon.Frames(2).Stop(1).Stop(2);
-        crayon.Draw(Draw::Circle(0, 0, 50).Fill(Colours::butter).Stroke(6, Colours::sun)).Span(2, 2);
-        crayon.Draw(Draw::Polygon({{-34, 14}, {20, 14}, {36, 0}, {20, -14}, {-34, -14}}).Fill(inks[c]).Stroke(3, Colours::ink));
-        crayon.Draw(Draw::Polygon({{20, 14}, {36, 0}, {20, -14}}).Fill(Colours::sand).Stroke(3, Colours::ink));
-        crayon.Draw(Draw::Polygon({{30, 5}, {36, 0}, {30, -5}}).Fill(inks[c]));
-        colourBoard.Put(crayon, Name("btnC", c)).At(0, -172.0 + c * 115).Hint(Hint::Palette(inks[c]));
-    }
-    root.Put(colourBoard, "mcColorBoard").At(1090, 362);
-
-    // The thickness dots, thin to fat: btnL1 .. btnL4.
-    ClipDraft& region = movie.Symbol("Thickness");
-    region.Draw(Draw::Box(0, 0, 96, 400, 30).Fill(Colours::paper).Stroke(4, Colours::sand));
-    const double widths[] = {5, 7, 10, 15};
-    for (int i = 0; i < 4; ++i) {
-        ClipDraft& dot = movie.Symbol(Name("Thick", i + 1));
-        dot.Frames(2).Stop(1).Stop(2);
-        dot.Draw(Draw::Circle(0, 0, 38).Fill(Colours::paper, 0.01)).Span(1, 1);
-        dot.Draw(Draw::Circle(0, 0, 38).Fill(Colours::butter).Stroke(5, Colours::sun)).Span(2, 2);
-        dot.Draw(Draw::Circle(0, 0, widths[i] * 1.6).Fill(Colours::ink));
-        region.Put(dot, Name("btnL", i + 1)).At(0, -135.0 + i * 90);
-    }
-    root.Put(region, "region").At(96, 362);
-
-    // The pen, its tip at the pointer: frame 1 no colour, frame c + 2 colour c.
-    ClipDraft& pen = movie.Symbol("Pen");
-    pen.Frames(5);
-    for (int frame = 1; frame <= 5; ++frame) {
-        pen.Stop(frame);
-        const std::uint32_t body = frame == 1 ? Colours::inkSoft : inks[frame - 2];
-        pen.Draw(Draw::Polygon({{0, 0}, {10, -24}, {24, -10}}).Fill(Colours::sand).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{10, -24}, {56, -70}, {70, -56}, {24, -10}}).Fill(body).Stroke(2, Colours::ink)).Span(frame, frame);
-        pen.Draw(Draw::Polygon({{0, 0}, {4, -10}, {10, -4}}).Fill(frame == 1 ? Colours::ink : body)).Span(frame, frame);
-    }
-    root.Put(pen, "mcPen").At(580, 360);
+    DrawingKit::ColourBoard(screen, {1090, 362}, {1, 0, 115});
+    DrawingKit::ThicknessBoard(screen, {96, 362}, {1, 0, 90}, 32);
+    DrawingKit::Pen(screen, {580, 360}, 1.35);
 }
 
 ContentScreen Game3() {
@@ -365,10 +322,8 @@ ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Colour each shape like the dot beside it.",
                          {B::Return, B::Intro, B::Restart, B::Check});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFE001, blue = 0x00A1E2;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    screen.Palette(0, red, {110, 242});
-    screen.Palette(1, yellow, {110, 362});
-    screen.Palette(2, blue, {110, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({110, 362}, paletteColours);
     struct Part {
         Shape shape;
         std::uint32_t colour;

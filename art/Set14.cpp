@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/Draw.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
@@ -20,8 +21,6 @@ using B = StandardButton;
 namespace {
 
 constexpr int lesson = 14;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 // The shape box: a lid with a hole for each shape, left to right.
 void ShapeBox(ClipDraft& clip, double cx, double cy, const std::vector<Shape>& holes, double hole) {
@@ -47,14 +46,7 @@ ContentScreen Qingjing() {
     const std::uint32_t hues[] = {Colours::coral, Colours::sky, Colours::leaf, Colours::sun};
     for (int i = 0; i < 4; ++i) Shapes::Draw(root, holes[static_cast<std::size_t>(i)], 545.0 + i * 143, 560, 90, hues[i]);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 230));
-    // A speech bubble says "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(112, -120, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{80, -96}, {96, -90}, {64, -68}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(112 + i * 20, -120, 6).Fill(Colours::ink));
-    root.Put(teller, "btn").At(220, 400).Hint(Hint::SoundButton());
+    root.Put(ContentSymbols::StoryTeller(movie, 230), "btn").At(220, 400).Hint(Hint::SoundButton());
     return screen;
 }
 
@@ -127,25 +119,17 @@ ContentScreen TanMi2() {
     return screen;
 }
 
-// A patch coloured by frames: frame 1 the shape in white with a dot of the
-// colour it wants, frame c + 2 the shape in colours[c]. Every frame stops.
-Placed FramePatch(ContentScreen& screen, const std::string& name, Shape shape, double size,
+// A shape coloured by frames, with the dot of the colour it wants (a
+// triangle's lower, in its wide part).
+Placed ShapePatch(ContentScreen& screen, const std::string& name, Shape shape, double size,
                   const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
     MovieDraft& movie = screen.Movie();
     const std::string id = "Frames_" + Shapes::Name(shape) + "_" + Hint::Hex(wanted).substr(1);
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[static_cast<std::size_t>(frame - 2)];
-            patch.Put(Shapes::Symbol(movie, shape, size, colour)).Span(frame, frame);
-        }
-        patch.Draw(Draw::Circle(0, shape == Shape::Triangle ? size * 0.12 : 0, size * 0.12).Fill(wanted).Stroke(2, Colours::ink))
-            .Span(1, 1);
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
+    const FramePatch::Dot dot{0, shape == Shape::Triangle ? size * 0.12 : 0, size * 0.12};
+    return FramePatch::Place(
+        screen, name, id, colours,
+        [&](std::uint32_t colour) -> ClipDraft& { return Shapes::Symbol(movie, shape, size, colour); }, dot, wanted,
+        at, Hint::Patch(wanted));
 }
 
 // Nine shapes with the dot of their colour: circles red, stars yellow,
@@ -154,8 +138,7 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour each shape like the dot on it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     const std::vector<std::uint32_t> colours = {Colours::red, Colours::yellow, Colours::blue};
-    screen.PaintBox({110, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[static_cast<std::size_t>(c)], {110, 242.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     // btn0, btn6-8 colour 0; btn1, btn4, btn5 colour 1; btn2, btn3 colour 2.
     const int colourOf[] = {0, 1, 2, 2, 1, 1, 0, 0, 0};
     const Shape shapeOf[] = {Shape::Circle, Shape::Star, Shape::Square};
@@ -165,7 +148,7 @@ ContentScreen Game1() {
     screen.Root().Draw(Draw::Box(660, 365, 720, 480, 36).Fill(Colours::paper, 0.6).Stroke(4, Colours::sand));
     for (int i = 0; i < 9; ++i) {
         const int c = colourOf[i];
-        FramePatch(screen, Name("btn", i), shapeOf[c], 140, colours, places[i], colours[static_cast<std::size_t>(c)]);
+        ShapePatch(screen, Name("btn", i), shapeOf[c], 140, colours, places[i], colours[static_cast<std::size_t>(c)]);
     }
     return screen;
 }

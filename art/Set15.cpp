@@ -22,8 +22,6 @@ namespace {
 
 constexpr int lesson = 15;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // A loudspeaker: a box and a cone with two ink sound waves, around (cx, cy).
 void Speaker(ClipDraft& clip, double cx, double cy, double size, std::uint32_t colour) {
     const double s = size / 100;
@@ -85,14 +83,7 @@ ContentScreen Qingjing() {
         .Tween(60).At(240, 0);
     root.Put(bounce).At(470, 540);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 210));
-    // A speech bubble: "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(112, -110, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{80, -86}, {96, -80}, {64, -58}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(112 + i * 20, -110, 6).Fill(Colours::ink));
-    root.Put(teller, "btn0").At(660, 380);
+    root.Put(ContentSymbols::StoryTeller(movie, 210), "btn0").At(660, 380);
     return screen;
 }
 
@@ -159,9 +150,9 @@ ContentScreen TanMi1() {
         Thing thing;
         std::uint32_t hue;
         ClipDraft& animation;
-    } stations[] = {{Thing::Ball, Colours::coral, BouncingBall(movie)},
+    } stations[] = {{Thing::Ball, Colours::berry, BouncingBall(movie)},
                     {Thing::Fish, Colours::sky, JumpingFish(movie)},
-                    {Thing::Balloon, Colours::rose, RisingBalloon(movie)}};
+                    {Thing::Balloon, Colours::sun, RisingBalloon(movie)}};
     for (int i = 0; i < 3; ++i) {
         const double x = 290 + i * 350;
         screen.GroupMat(300, 440, stations[i].hue, {x, 350});
@@ -192,6 +183,7 @@ ContentScreen TanMi2() {
     screen.Root().Put(example).At(160, 186).Alpha(0.75);
 
     CopyTray tray({950, 202, 290, 404}, 4, 66, {1200, 155}, {1100, 155});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 10; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     // btn10 .. btn23, in the order the screen's limits give them.
@@ -289,10 +281,8 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     constexpr std::uint32_t red = 0xCC0000, yellow = 0xFFCC33, blue = 0x6699FF;  // the screen's palette
     ClipDraft& root = screen.Root();
-    screen.PaintBox({100, 362}, 3);
-    screen.Palette(0, red, {100, 242});
-    screen.Palette(1, yellow, {100, 362});
-    screen.Palette(2, blue, {100, 482});
+    const std::uint32_t paletteColours[] = {red, yellow, blue};
+    screen.PaletteColumn({100, 362}, paletteColours);
 
     // The tree, its three apples with the red dot beside each.
     root.Draw(Draw::Box(360, 500, 50, 200, 14).Fill(Colours::cocoa).Stroke(4, Colours::ink));

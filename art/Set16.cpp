@@ -20,8 +20,6 @@ namespace {
 
 constexpr int lesson = 16;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // --- Puzzle boards of shaped holes. ---
 
 // A wooden puzzle board, decoration behind its holes.

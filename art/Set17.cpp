@@ -21,8 +21,6 @@ namespace {
 
 constexpr int lesson = 17;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 // One shape of a picture to build: how it is drawn around (0, 0), where it
 // sits in the finished picture, how far it starts turned away from there
 // (the child turns it back by quarters) and where it waits at the start.
@@ -265,14 +263,7 @@ ContentScreen Qingjing() {
     drive.Put(car).At(-150, 470).Tween(120).At(1000, 470);
     root.Put(drive);
 
-    ClipDraft& teller = movie.Symbol("StoryBear");
-    teller.Stop(1);
-    teller.Put(ContentSymbols::Bear(movie, 220));
-    // A speech bubble says "tap me and I will tell".
-    teller.Draw(Draw::Ellipse(112, -115, 50, 36).Fill(Colours::paper).Stroke(4, Colours::ink));
-    teller.Draw(Draw::Polygon({{80, -91}, {96, -85}, {64, -63}}).Fill(Colours::paper).Stroke(4, Colours::ink));
-    for (int i = -1; i <= 1; ++i) teller.Draw(Draw::Circle(112 + i * 20, -115, 6).Fill(Colours::ink));
-    root.Put(teller, "btn0").At(250, 390);
+    root.Put(ContentSymbols::StoryTeller(movie, 220), "btn0").At(250, 390);
     return screen;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/LinkKit.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
@@ -23,18 +25,7 @@ namespace {
 
 constexpr int lesson = 18;
 
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// A card with a numeral drawn on it, and the dots of the number below it.
-ClipDraft& NumberCard(MovieDraft& movie, int number, double size, std::uint32_t hue = Colours::butter) {
-    const std::string id = "Number_" + std::to_string(number) + "_" + Draw::Number(size);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& card = movie.Symbol(id);
-    SharedArt::PieceCard(card, size, size, hue);
-    card.WriteCentred(std::to_string(number), Lettering::Numeral(size * 0.5), 0, -size * 0.1, size);
-    SharedArt::Dots(card, number, 0, size * 0.32, size * 0.05);
-    return card;
-}
+using Side = LinkKit::Side;
 
 // A place for a piece that is empty: sunken, with its thing very faint.
 ClipDraft& Gap(MovieDraft& movie, Thing thing, std::uint32_t colour, double size) {
@@ -53,23 +44,6 @@ ClipDraft& EmptyPlace(MovieDraft& movie, double size) {
     ClipDraft& place = movie.Symbol(id);
     SharedArt::SlotPlace(place, size, size);
     return place;
-}
-
-// Which side of a link card its point sits on: the side its line leaves by.
-enum class Side { Left, Right };
-
-Placed LinkCard(ContentScreen& screen, const std::string& name, const std::string& symbolId, double width,
-                double height, Side side, const ContentScreen::Face& face, Point at, nlohmann::json hint,
-                std::uint32_t card = Colours::paper) {
-    MovieDraft& movie = screen.Movie();
-    if (!movie.Has(symbolId)) {
-        ClipDraft& clip = movie.Symbol(symbolId);
-        SharedArt::PieceCard(clip, width, height, card);
-        face(clip);
-        const double x = (side == Side::Left ? -1 : 1) * width / 2;
-        clip.Draw(Draw::Circle(x, 0, 15).Fill(Colours::red).Stroke(4, Colours::white));
-    }
-    return screen.Root().Put(movie.Symbol(symbolId), name).At(at.x, at.y).Hint(std::move(hint));
 }
 
 // `count` of a thing side by side, centred on (cx, cy).
@@ -242,7 +216,7 @@ ContentScreen Game1() {
     const int row[] = {3, 0, 4, 1, 2};
     for (int place = 0; place < 5; ++place) {
         const int i = row[place];
-        root.Put(NumberCard(movie, i + 1, 112), Name("btn", i))
+        root.Put(CountingKit::NumeralWithDots(movie, i + 1, 112), Name("btn", i))
             .At(250 + place * 195, 535)
             .Hint(Hint::Piece(std::to_string(i + 1)));
     }
@@ -268,7 +242,7 @@ ContentScreen Game2() {
     for (int r = 0; r < 6; ++r) {
         const Row& row = rows[r];
         const double cx = r < 3 ? 315 : 965, y = 205 + (r % 3) * 157;
-        screen.GroupMat(530, 140, Colours::cardHues[r], {cx, y});
+        screen.GroupMat(530, 140, Colours::matHues[r], {cx, y});
         for (int k = 0; k < 4; ++k) {
             const Thing thing = k % 2 ? row.second : row.first;
             root.Put(ContentSymbols::Picture(movie, thing, Things::Colour(thing), 50)).At(cx - 232 + k * 58, y);
@@ -432,7 +406,7 @@ ContentScreen Game7() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     for (int i = 0; i < 3; ++i) {
         const int n = i + 1;
-        LinkCard(
+        LinkKit::Card(
             screen, Name("btn", i), "Row_" + std::to_string(n), 280, 120, Side::Right,
             [&](ClipDraft& card) { InARow(card, Thing::Ball, n, 0, 0, 64, 76); }, {360, 220.0 + i * 150},
             Hint::Link(std::to_string(n)));
@@ -440,7 +414,7 @@ ContentScreen Game7() {
     const int rows[] = {1, 0, 2};  // btn3 (3), btn4 (2), btn5 (1) from the top: 2, 3, 1
     for (int j = 3; j < 6; ++j) {
         const int n = 6 - j;
-        LinkCard(
+        LinkKit::Card(
             screen, Name("btn", j), "Numeral_" + std::to_string(n), 130, 130, Side::Left,
             [&](ClipDraft& card) {
                 card.WriteCentred(std::to_string(n), Lettering::Numeral(66), 0, -14, 130);

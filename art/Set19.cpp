@@ -8,16 +8,15 @@
 #include <string>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
-#include "art/Set07Groups.h"
 #include "art/Set19Rows.h"
 
 namespace art::Set19 {
 
 using platform::Point;
-using Rows1920::Name;
 using B = StandardButton;
 
 namespace {
@@ -98,7 +97,8 @@ ContentScreen TanMi2() {
     Things::DrawMany(example, Thing::Star, 3, 24, 0, 34, 40);
     screen.Root().Put(example).At(160, 196).Alpha(0.8);
     CopyTray tray({900, 196, 344, 404}, 4, 84, {1190, 150}, {1090, 150});
-    for (int n = 1; n <= 5; ++n) tray.Add(Rows1920::NumeralCard(movie, n, 64), Hint::Piece(std::to_string(n)));
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
+    for (int n = 1; n <= 5; ++n) tray.Add(CountingKit::NumeralFace(movie, n, 64, Colours::paper), Hint::Piece(std::to_string(n)));
     const Thing things[] = {Thing::Fish, Thing::Heart, Thing::Flower, Thing::Ball, Thing::Block,
                             Thing::Sun,  Thing::Balloon, Thing::Cloud, Thing::House, Thing::Circle};
     // On cards, so that every piece is as big as a fingertip.
@@ -122,7 +122,7 @@ void ChoiceColumns(ContentScreen& screen, const Column (&columns)[4],
                    const std::function<void(int i, Point at)>& place) {
     for (int i = 0; i < 4; ++i) {
         const double x = 200 + i * 250.0;
-        screen.GroupMat(232, 310, Colours::cardHues[i * 2], {x, 272});
+        screen.GroupMat(232, 310, Colours::matHues[i], {x, 272});
         place(i, {x, 190});
         const Column& c = columns[i];
         // btn 2i is the other group, btn 2i + 1 the one of as many.
@@ -131,7 +131,7 @@ void ChoiceColumns(ContentScreen& screen, const Column (&columns)[4],
         for (int j = 0; j < 2; ++j) {
             const std::string id = "Group_" + Things::Name(c.thing) + "_" + std::to_string(counts[j]);
             screen.Choice(Name("btn", i * 2 + j), id, 100, 100, 2,
-                          [&](ClipDraft& card) { Set07::DrawGroup(card, c.thing, counts[j], 0, 0, 100); },
+                          [&](ClipDraft& card) { CountingKit::Group(card, c.thing, counts[j], 0, 0, 100); },
                           {x + sides[j], 350}, j == 1);
         }
     }
@@ -161,10 +161,8 @@ ContentScreen Game2() {
     ContentScreen screen(lesson, "Game2", "Colour as many shapes as the number says.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({90, 362}, 3);
-    screen.Palette(0, red, {90, 242});
-    screen.Palette(1, green, {90, 362});
-    screen.Palette(2, blue, {90, 482});
+    const std::uint32_t colours[] = {red, green, blue};
+    screen.PaletteColumn({90, 362}, colours);
     struct Row {
         int patches, coloured;
         Thing shape;
@@ -207,7 +205,7 @@ ContentScreen Game3() {
     for (int place = 0; place < 4; ++place) {
         const int i = row[place];
         screen.Root()
-            .Put(Rows1920::NumeralCard(movie, columns[i].count, 112), Name("mc", i))
+            .Put(CountingKit::NumeralFace(movie, columns[i].count, 112, Colours::paper), Name("mc", i))
             .At(330.0 + place * 180, 545)
             .Hint(Hint::Piece(std::to_string(columns[i].count)));
     }
@@ -244,13 +242,14 @@ ContentScreen Game5() {
     ContentScreen screen(lesson, "Game5", "Colour each shape like the little dot beside it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00, blue = 0x0000FF;  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
     const std::uint32_t colours[] = {red, yellow, blue};
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {110, 242.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     const Thing shapes[] = {Thing::Heart, Thing::Star, Thing::Circle};
+    // Mats far from the colour each patch wants, so that the patch stands out.
+    const std::uint32_t mats[] = {Colours::leaf, Colours::plum, Colours::sun};
     for (int i = 0; i < 3; ++i) {
         const Point at{400 + i * 300.0, 360};
-        screen.GroupMat(250, 300, Colours::mist, at);
+        screen.GroupMat(250, 300, mats[i], at);
         screen.Patch(Name("btn", i), Things::Region(shapes[i], 0, 0, 180), at, Hint::Patch(colours[i]));
         screen.Swatch({at.x + 90, at.y + 120}, colours[i], 20);
     }
@@ -264,9 +263,9 @@ ContentScreen Game6() {
     Rows1920::MirrorRows rows{{3, 1, 5, 2, 4},
                               {1, 3, 4, 0, 2},
                               [](MovieDraft& movie, int n) -> ClipDraft& {
-                                  return Rows1920::GroupCard(movie, Thing::Fish, n, 170, 150);
+                                  return CountingKit::GroupCard(movie, Thing::Fish, n, 170, 150);
                               },
-                              [](MovieDraft& movie, int n) -> ClipDraft& { return Rows1920::NumeralCard(movie, n, 120); }};
+                              [](MovieDraft& movie, int n) -> ClipDraft& { return CountingKit::NumeralFace(movie, n, 120, Colours::paper); }};
     Rows1920::PlaceMirrorRows(screen, rows);
     return screen;
 }

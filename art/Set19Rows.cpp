@@ -4,14 +4,10 @@
 
 #include "art/Draw.h"
 #include "art/Lettering.h"
-#include "art/Set03Counting.h"
-#include "art/Set07Groups.h"
 
 namespace art::Rows1920 {
 
 using platform::Point;
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 Placed CountBox(ContentScreen& screen, const std::string& name, int count, const std::string& match, double width,
                 double height, std::uint32_t hue, Point at) {
@@ -30,32 +26,6 @@ Placed CountBox(ContentScreen& screen, const std::string& name, int count, const
     nlohmann::json hint = Hint::Area(match);
     hint["count"] = count;
     return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(hint);
-}
-
-ClipDraft& NumeralCard(MovieDraft& movie, int number, double size, std::uint32_t card) {
-    const std::string id =
-        "Numeral_" + std::to_string(number) + "_" + Draw::Number(size) + "_" + Hint::Hex(card).substr(1);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& clip = movie.Symbol(id);
-    SharedArt::PieceCard(clip, size, size, card);
-    clip.WriteCentred(std::to_string(number), Lettering::Numeral(size * 0.56), 0, 0, size);
-    return clip;
-}
-
-ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height) {
-    const std::string id = "Group_" + Things::Name(thing) + "_" + std::to_string(count) + "_" + Draw::Number(width) +
-                           "x" + Draw::Number(height);
-    if (movie.Has(id)) return movie.Symbol(id);
-    ClipDraft& clip = movie.Symbol(id);
-    SharedArt::PieceCard(clip, width, height);
-    if (count <= 5) {
-        Set07::DrawGroup(clip, thing, count, 0, 0, std::min(width, height));
-    } else {
-        // Beyond five, rows of five as on a ten-frame: read at a glance.
-        const double step = std::min((width - 24) / 5, (height - 24) / 2);
-        Counting::Rows(clip, thing, count, 0, 0, step * 0.88, step);
-    }
-    return clip;
 }
 
 void PlaceMirrorRows(ContentScreen& screen, const MirrorRows& rows) {

@@ -1,6 +1,6 @@
 // Parts that lessons 19 and 20 share: the counting boxes that ask for so
-// many pieces, numeral cards drawn big, and five mirror pairs of link
-// cards in two rows (btn i above, its partner btn 9 - i below).
+// many pieces, and five mirror pairs of link cards in two rows (btn i
+// above, its partner btn 9 - i below).
 #pragma once
 
 #include <functional>
@@ -10,19 +10,11 @@
 
 namespace art::Rows1920 {
 
-std::string Name(const char* prefix, int i);
-
 // A box that wants `count` pieces showing `match`: a mat with a tag of the
 // numeral and as many dots; Hint::Area(match) with its count.
 Placed CountBox(ContentScreen& screen, const std::string& name, int count, const std::string& match, double width,
                 double height, std::uint32_t hue, platform::Point at);
 
-// A paper card showing the numeral, `size` square ("Numeral_7_96").
-ClipDraft& NumeralCard(MovieDraft& movie, int number, double size, std::uint32_t card = Colours::paper);
-
-// A paper card of width x height with `count` of the thing, as big as the
-// card allows: up to five arranged as on a die, beyond five in rows of five.
-ClipDraft& GroupCard(MovieDraft& movie, Thing thing, int count, double width, double height);
 
 // Five link pairs: the upper row shows `upper(i)` for btn i, the lower row
 // `lower(i)` for btn 9 - i, standing at column places[i]. Both ends of a

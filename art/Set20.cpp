@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
@@ -16,7 +17,6 @@
 namespace art::Set20 {
 
 using platform::Point;
-using Rows1920::Name;
 using B = StandardButton;
 
 namespace {
@@ -35,7 +35,7 @@ ContentScreen Qingjing() {
     for (int n = 1; n <= 10; ++n) {
         const int start = 8 + (n - 1) * 14;
         const double x = 145 + (n - 1) * 110.0;
-        story.Put(Rows1920::NumeralCard(movie, n, 92, Colours::cardHues[(n - 1) % 8]))
+        story.Put(CountingKit::NumeralFace(movie, n, 92, Colours::cardHues[(n - 1) % 8]))
             .At(640, 430)
             .Scale(0.3)
             .Hold(start)
@@ -67,7 +67,7 @@ ContentScreen TanMi1() {
         SharedArt::Dots(button, n, 0, 44, 6);
         screen.Root().Put(button, Name("btn", i)).At(x, 250).Hint(Hint::SoundButton());
         // What the number says, on a card below it.
-        screen.Root().Put(Rows1920::GroupCard(movie, things[i], n, 170, 170)).At(x, 470);
+        screen.Root().Put(CountingKit::GroupCard(movie, things[i], n, 170, 170)).At(x, 470);
     }
     return screen;
 }
@@ -84,7 +84,8 @@ ContentScreen TanMi2() {
     for (int n = 1; n <= 3; ++n) example.WriteCentred(std::to_string(n), Lettering::Numeral(40), -120 + n * 60.0, 0, 50);
     screen.Root().Put(example).At(150, 196).Alpha(0.8);
     CopyTray tray({930, 196, 300, 404}, 3, 96, {1190, 150}, {1090, 150});
-    for (int n = 1; n <= 10; ++n) tray.Add(Rows1920::NumeralCard(movie, n, 80), Hint::Piece(std::to_string(n)));
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
+    for (int n = 1; n <= 10; ++n) tray.Add(CountingKit::NumeralFace(movie, n, 80, Colours::paper), Hint::Piece(std::to_string(n)));
     tray.Place(screen);
     return screen;
 }
@@ -96,9 +97,9 @@ ContentScreen Game1() {
     Rows1920::MirrorRows rows{{7, 10, 6, 9, 8},
                               {3, 0, 4, 1, 2},
                               [](MovieDraft& movie, int n) -> ClipDraft& {
-                                  return Rows1920::GroupCard(movie, Thing::Star, n, 210, 150);
+                                  return CountingKit::GroupCard(movie, Thing::Star, n, 210, 150);
                               },
-                              [](MovieDraft& movie, int n) -> ClipDraft& { return Rows1920::NumeralCard(movie, n, 120); }};
+                              [](MovieDraft& movie, int n) -> ClipDraft& { return CountingKit::NumeralFace(movie, n, 120, Colours::paper); }};
     Rows1920::PlaceMirrorRows(screen, rows);
     return screen;
 }
@@ -115,7 +116,7 @@ ContentScreen Game2() {
     const Block blocks[] = {{1, {5, 3, 1}}, {4, {8, 6, 2}}, {6, {8, 4, 9}}, {2, {4, 1, 6}}, {7, {5, 9, 10}}};
     for (int b = 0; b < 5; ++b) {
         const double x = 330 + (b / 3) * 590.0, y = 205 + (b % 3) * 165.0;
-        screen.GroupMat(560, 150, Colours::cardHues[b + 1], {x, y});
+        screen.GroupMat(560, 150, Colours::matHues[b], {x, y});
         const int first = blocks[b].first;
         screen.QuestionCard({x - 175, y}, 190, 110, [&](ClipDraft& card) {
             card.WriteCentred(std::to_string(first), Lettering::Numeral(46), -60, 0, 56);
@@ -176,9 +177,8 @@ ContentScreen Game4() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     constexpr std::uint32_t cyan = 0x33FFFF, grey = 0x666666;  // the screen's palette
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, cyan, {110, 302});
-    screen.Palette(1, grey, {110, 422});
+    const std::uint32_t paletteColours[] = {cyan, grey};
+    screen.PaletteColumn({110, 362}, paletteColours);
     const std::vector<Point> dots = {{260, 470}, {330, 300}, {420, 400}, {530, 190}, {640, 380},
                                      {740, 250}, {830, 390}, {920, 210}, {1020, 350}, {1120, 470}};
     // The mountains show faintly until the line joins them.
@@ -235,7 +235,7 @@ ContentScreen Baobao() {
         const int k = row[place];
         const double x = 220 + (place % 5) * 210.0 + (place / 5) * 105, y = 195 + (place / 5) * 120.0;
         screen.Root()
-            .Put(Rows1920::NumeralCard(movie, k + 1, 92, Colours::cardHues[k % 8]), Name("btn", k))
+            .Put(CountingKit::NumeralFace(movie, k + 1, 92, Colours::cardHues[k % 8]), Name("btn", k))
             .At(x, y)
             .Hint(Hint::Piece(std::to_string(k + 1)));
     }

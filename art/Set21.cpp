@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/LinkKit.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
-#include "art/Set03Counting.h"
 #include "art/Set21Parts.h"
 
 namespace art::Set21 {
 
 using platform::Point;
 using B = StandardButton;
-using Pairing::Name;
-using Pairing::Side;
+using Side = LinkKit::Side;
 
 namespace {
 
@@ -45,7 +45,7 @@ ContentScreen Qingjing() {
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     const Coloured friends[] = {Plain(Thing::Fish), Plain(Thing::Ball), {Thing::Star, Colours::sun, "star"}};
-    const std::uint32_t hues[] = {Colours::sky, Colours::coral, Colours::lilac};
+    const std::uint32_t hues[] = {Colours::sky, Colours::berry, Colours::plum};
     ClipDraft& heart = ContentSymbols::Picture(movie, Thing::Heart, Colours::berry, 54);
     constexpr int frames = 56;
     for (int i = 0; i < 3; ++i) {
@@ -179,12 +179,12 @@ ContentScreen TanMi2() {
 void TwinRows(ContentScreen& screen, const std::vector<Coloured>& top) {
     const int bottomOrder[] = {9, 11, 7, 10, 6, 8};  // the bottom row, from the left
     for (int i = 0; i < 6; ++i)
-        Pairing::ThingLinkCard(screen, Name("btn", i), top[i].thing, top[i].colour, 124, Side::Bottom,
+        LinkKit::ThingCard(screen, Name("btn", i), top[i].thing, top[i].colour, 124, Side::Bottom,
                                {165.0 + i * 190, 232}, Hint::Link(top[i].match));
     for (int place = 0; place < 6; ++place) {
         const int j = bottomOrder[place];
         const Coloured& twin = top[11 - j];
-        Pairing::ThingLinkCard(screen, Name("btn", j), twin.thing, twin.colour, 124, Side::Top,
+        LinkKit::ThingCard(screen, Name("btn", j), twin.thing, twin.colour, 124, Side::Top,
                                {165.0 + place * 190, 492}, Hint::Link(twin.match));
     }
 }
@@ -211,7 +211,7 @@ ContentScreen Game2() {
                  {Thing::Sun, {880, 444}, Side::Left}};
     for (int i = 0; i < 5; ++i) {
         const bool sun = cards[i].thing == Thing::Sun;
-        Pairing::ThingLinkCard(screen, Name("btn", i), cards[i].thing, Things::Colour(cards[i].thing), 130,
+        LinkKit::ThingCard(screen, Name("btn", i), cards[i].thing, Things::Colour(cards[i].thing), 130,
                                cards[i].side, cards[i].at, sun ? Hint::Link("sun") : nlohmann::json());
     }
     return screen;
@@ -233,7 +233,7 @@ ContentScreen Game4() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     for (int i = 0; i < 4; ++i) {
         const int n = i + 1;
-        Pairing::LinkCard(screen, Name("btn", i), "Number_" + std::to_string(n), 108, Side::Right,
+        LinkKit::Card(screen, Name("btn", i), "Number_" + std::to_string(n), 108, 108, Side::Right,
                           [&](ClipDraft& card) {
                               card.WriteCentred(std::to_string(n), Lettering::Numeral(56), 0, -12, 108);
                               SharedArt::Dots(card, n, 0, 34, 6);
@@ -243,7 +243,7 @@ ContentScreen Game4() {
     const int rightRows[] = {2, 0, 3, 1};  // the rows of btn4 (four) .. btn7 (one)
     for (int j = 4; j < 8; ++j) {
         const int n = 8 - j;
-        Pairing::LinkCard(screen, Name("btn", j), "Fish_" + std::to_string(n), 108, Side::Left,
+        LinkKit::Card(screen, Name("btn", j), "Fish_" + std::to_string(n), 108, 108, Side::Left,
                           [&](ClipDraft& card) { Things::DrawMany(card, Thing::Fish, n, 0, 0, n == 1 ? 60 : 38, 44); },
                           {880, 190.0 + rightRows[j - 4] * 122}, Hint::Link(std::to_string(n)));
     }
@@ -267,9 +267,9 @@ ContentScreen Game5() {
         for (int k = 0; k < 5; ++k) {
             const int pair = board * 5 + k;
             const Coloured& c = things[pair];
-            Pairing::ThingLinkCard(screen, Name("btn", 2 * pair), c.thing, c.colour, 86, Side::Right,
+            LinkKit::ThingCard(screen, Name("btn", 2 * pair), c.thing, c.colour, 86, Side::Right,
                                    {left, 162.0 + k * 100}, Hint::Link(c.match));
-            Pairing::ThingLinkCard(screen, Name("btn", 2 * pair + 1), c.thing, c.colour, 86, Side::Left,
+            LinkKit::ThingCard(screen, Name("btn", 2 * pair + 1), c.thing, c.colour, 86, Side::Left,
                                    {right, 162.0 + twinRows[k] * 100}, Hint::Link(c.match));
         }
     }
@@ -286,10 +286,10 @@ ContentScreen Game6() {
     const int littleRows[] = {2, 4, 0, 3, 1};
     for (int k = 0; k < 5; ++k) {
         const Coloured& c = things[k];
-        Pairing::LinkCard(screen, Name("btn", 2 * k), "Big_" + c.match, 86, Side::Right,
+        LinkKit::Card(screen, Name("btn", 2 * k), "Big_" + c.match, 86, 86, Side::Right,
                           [&](ClipDraft& card) { Things::Draw(card, c.thing, 0, 0, 74, c.colour); },
                           {400, 162.0 + k * 100}, Hint::Link(c.match));
-        Pairing::LinkCard(screen, Name("btn", 2 * k + 1), "Little_" + c.match, 86, Side::Left,
+        LinkKit::Card(screen, Name("btn", 2 * k + 1), "Little_" + c.match, 86, 86, Side::Left,
                           [&](ClipDraft& card) { Things::Draw(card, c.thing, 0, 0, 34, c.colour); },
                           {880, 162.0 + littleRows[k] * 100}, Hint::Link(c.match));
     }
@@ -306,12 +306,12 @@ ContentScreen Baobao() {
     const Thing things[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     for (int i = 0; i < 4; ++i) {
         const double x = 250 + i * 260;
-        screen.Root().Put(Counting::GroupCard(movie, things[i], wants[i], 244, 134)).At(x, 226);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 380}, 112);
+        screen.Root().Put(CountingKit::GroupCard(movie, things[i], wants[i], 244, 134, CountingKit::Layout::Rows)).At(x, 226);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 380}, 112);
     }
     const int row[] = {2, 0, 3, 1};
     for (int place = 0; place < 4; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 540}, 100);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 540}, 100);
     return screen;
 }
 

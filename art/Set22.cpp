@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
+#include "art/LinkKit.h"
+#include "art/CountingKit.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
-#include "art/Set03Counting.h"
 #include "art/Set21Parts.h"
 
 namespace art::Set22 {
 
 using platform::Point;
 using B = StandardButton;
-using Pairing::Name;
-using Pairing::Side;
+using Side = LinkKit::Side;
 
 namespace {
 
@@ -66,7 +67,7 @@ ContentScreen Qingjing() {
         {Plain(Thing::Star), Plain(Thing::Heart)},
         {{Thing::Fish, Colours::blue, "blue fish"}, {Thing::Fish, Colours::orange, "orange fish"}},
     };
-    const std::uint32_t hues[] = {Colours::coral, Colours::lilac, Colours::sky};
+    const std::uint32_t hues[] = {Colours::berry, Colours::plum, Colours::sky};
     constexpr int items = 7, every = 7;
     for (int i = 0; i < 3; ++i) {
         const double y = 212 + i * 150;
@@ -212,9 +213,8 @@ ContentScreen Game1() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
     ClipDraft& root = screen.Root();
-    screen.PaintBox({100, 362}, 2);
-    screen.Palette(0, red, {100, 302});
-    screen.Palette(1, yellow, {100, 422});
+    const std::uint32_t paletteColours[] = {red, yellow};
+    screen.PaletteColumn({100, 362}, paletteColours);
     root.Draw(Draw::Line(250, 340, 1220, 340).Stroke(6, Colours::cocoa));
     const std::uint32_t beads[] = {red, yellow, red, yellow, red};
     for (int k = 0; k < 5; ++k)
@@ -309,10 +309,10 @@ ContentScreen Game4() {
     const std::string names[] = {"red and yellow", "star and heart", "square and triangle"};
     const int rightRows[] = {1, 2, 0};  // the rows of btn3 .. btn5
     for (int i = 0; i < 3; ++i)
-        Pairing::LinkCard(screen, Name("btn", i), "Pattern_" + std::to_string(i) + "_r", 140, Side::Right,
+        LinkKit::Card(screen, Name("btn", i), "Pattern_" + std::to_string(i) + "_r", 140, 140, Side::Right,
                           PatternFace(PatternOf(i), 140), {400, 212.0 + i * 150}, Hint::Link(names[i]));
     for (int j = 3; j < 6; ++j)
-        Pairing::LinkCard(screen, Name("btn", j), "Pattern_" + std::to_string(5 - j) + "_l", 140, Side::Left,
+        LinkKit::Card(screen, Name("btn", j), "Pattern_" + std::to_string(5 - j) + "_l", 140, 140, Side::Left,
                           PatternFace(PatternOf(5 - j), 140), {880, 212.0 + rightRows[j - 3] * 150},
                           Hint::Link(names[5 - j]));
     return screen;
@@ -348,25 +348,6 @@ ContentScreen Game6() {
     return WhatComesNext("Game6", {red, blue}, {blue, red, {Thing::Ball, Colours::green, "green ball"}}, 1);
 }
 
-// A patch coloured by frames: frame 1 the flower in white with a small dot
-// of the colour it wants, frame c + 2 the flower in colours[c].
-Placed FramePatch(ContentScreen& screen, const std::string& name, double size,
-                  const std::vector<std::uint32_t>& colours, Point at, std::uint32_t wanted) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "Frames_" + Hint::Hex(wanted).substr(1);
-    if (!movie.Has(id)) {
-        ClipDraft& patch = movie.Symbol(id);
-        const int frames = static_cast<int>(colours.size()) + 1;
-        patch.Frames(frames);
-        for (int frame = 1; frame <= frames; ++frame) {
-            patch.Stop(frame);
-            const std::uint32_t colour = frame == 1 ? Colours::white : colours[frame - 2];
-            patch.Put(ContentSymbols::Picture(movie, Thing::Flower, colour, size)).Span(frame, frame);
-        }
-        patch.Draw(Draw::Circle(0, 0, size * 0.1).Fill(wanted).Stroke(2, Colours::ink)).Span(1, 1);
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Patch(wanted));
-}
 
 // Flowers in blue and orange in turn; the last two are to colour.
 ContentScreen Game7() {
@@ -374,14 +355,13 @@ ContentScreen Game7() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     MovieDraft& movie = screen.Movie();
     const std::vector<std::uint32_t> colours = {Colours::blue, Colours::orange};
-    screen.PaintBox({100, 362}, 2);
-    for (int c = 0; c < 2; ++c) screen.Palette(c, colours[c], {100, 302.0 + c * 120});
+    screen.PaletteColumn({100, 362}, colours);
     screen.GroupMat(880, 200, Colours::leaf, {662, 340});
     for (int k = 0; k < 4; ++k)
         screen.Root().Put(ContentSymbols::Picture(movie, Thing::Flower, colours[k % 2], 130)).At(300 + k * 145, 340);
     for (int i = 0; i < 2; ++i) {
         const double x = 300 + (4 + i) * 145;
-        FramePatch(screen, Name("btn", i), 130, colours, {x, 340}, colours[i]);
+        FramePatch::Wanting(screen, Name("btn", i), Thing::Flower, 130, colours, {x, 340}, colours[i]);
         screen.Swatch({x, 480}, colours[i], 22);
     }
     return screen;
@@ -424,12 +404,12 @@ ContentScreen Game10() {
                  {Colours::orange, Colours::sky, "orange sock"}};
     const int rightRows[] = {3, 0, 4, 1, 2};  // the rows of btn5 .. btn9
     for (int i = 0; i < 5; ++i)
-        Pairing::LinkCard(screen, Name("btn", i), std::string("Sock_") + socks[i].match + "_r", 86, Side::Right,
+        LinkKit::Card(screen, Name("btn", i), std::string("Sock_") + socks[i].match + "_r", 86, 86, Side::Right,
                           SockFace(socks[i].body, socks[i].stripe), {400, 162.0 + i * 100},
                           Hint::Link(socks[i].match));
     for (int j = 5; j < 10; ++j) {
         const auto& sock = socks[9 - j];
-        Pairing::LinkCard(screen, Name("btn", j), std::string("Sock_") + sock.match + "_l", 86, Side::Left,
+        LinkKit::Card(screen, Name("btn", j), std::string("Sock_") + sock.match + "_l", 86, 86, Side::Left,
                           SockFace(sock.body, sock.stripe), {880, 162.0 + rightRows[j - 5] * 100},
                           Hint::Link(sock.match));
     }
@@ -448,11 +428,11 @@ ContentScreen Baobao() {
         const double x = 250 + i * 260;
         for (int k = 0; k < wants[i]; ++k)
             Things::Draw(root, Thing::Block, x, 350 - k * block, block, Colours::cardHues[i]);
-        Counting::NumberSlot(screen, Name("area", i), wants[i], {x, 432}, 100);
+        CountingKit::NumberSlot(screen, Name("area", i), wants[i], {x, 432}, 100);
     }
     const int row[] = {1, 3, 0, 2};
     for (int place = 0; place < 4; ++place)
-        Counting::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 556}, 92);
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), wants[row[place]], {250.0 + place * 260, 556}, 92);
     return screen;
 }
 

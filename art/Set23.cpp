@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "art/ContentArt.h"
+#include "art/FramePatch.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
+#include "art/LinkKit.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
 #include "art/Set23Pictures.h"
@@ -19,6 +21,7 @@ namespace art::Set23 {
 using platform::Point;
 using B = StandardButton;
 using namespace art::LastLessons;
+using Side = LinkKit::Side;
 
 namespace {
 
@@ -120,19 +123,6 @@ Drawing Leaf(double size) {
                       Draw::Number(s * 0.9) + " " + Draw::Number(-s) + " 0 Z");
 }
 
-// A ball coloured by frames: frame 1 white, frame c + 2 in colours[c].
-Placed FrameBall(ContentScreen& screen, const std::string& name, const std::vector<std::uint32_t>& colours, Point at) {
-    MovieDraft& movie = screen.Movie();
-    ClipDraft& patch = movie.Symbol("Frames_" + name);
-    const int frames = static_cast<int>(colours.size()) + 1;
-    patch.Frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-        patch.Stop(frame);
-        patch.Put(ContentSymbols::Picture(movie, Thing::Ball, frame == 1 ? Colours::white : colours[frame - 2], 110))
-            .Span(frame, frame);
-    }
-    return screen.Root().Put(patch, name).At(at.x, at.y);
-}
 
 // The apple wants red and the leaf green, as their dots show; six flowers
 // and a ball to move about are the child's to colour as they like.
@@ -140,9 +130,8 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour the apple red and the leaf green.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     const std::vector<std::uint32_t> colours = {0xFF0000, 0x00FF00};  // the screen's palette
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, colours[0], {110, 302});
-    screen.Palette(1, colours[1], {110, 422});
+    const std::uint32_t paletteColours[] = {colours[0], colours[1]};
+    screen.PaletteColumn({110, 362}, paletteColours);
     screen.GroupMat(420, 380, Colours::butter, {430, 360});
     screen.Patch("btn0", Things::Region(Thing::Apple, 0, 0, 190), {360, 330}, Hint::Patch(colours[0]));
     screen.Root().Draw(Draw::Line(360, 282, 372, 244).Stroke(7, Colours::cocoa));
@@ -157,7 +146,8 @@ ContentScreen Game1() {
         screen.Root().Draw(Draw::Line(at.x, at.y + 20, at.x, at.y + 62).Stroke(5, Colours::green));
         screen.Patch(Name("mc", i), Draw::Star(0, 0, 46, 26, 6), at, nlohmann::json());
     }
-    FrameBall(screen, "Mc0", colours, {940, 530});
+    // The ball is the child's to colour as it likes: nothing judges it.
+    FramePatch::Plain(screen, "Mc0", Thing::Ball, 110, colours, {940, 530}, nullptr);
     return screen;
 }
 
@@ -257,11 +247,11 @@ ContentScreen Game6() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     MovieDraft& movie = screen.Movie();
     auto thingCard = [&](int i, Thing thing, Point at) {
-        LinkCard(screen, Name("btn", i), "Link_" + Things::Name(thing), 150, 150, Side::None,
+        LinkKit::Card(screen, Name("btn", i), "Link_" + Things::Name(thing), 150, 150, Side::None,
                  [=](ClipDraft& card) { Things::Draw(card, thing, 0, 0, 110); }, at, nlohmann::json());
     };
     auto rainbowCard = [&](int i, Point at) {
-        LinkCard(screen, Name("btn", i), "Link_rainbow", 150, 150, Side::None,
+        LinkKit::Card(screen, Name("btn", i), "Link_rainbow", 150, 150, Side::None,
                  [&](ClipDraft& card) { card.Put(RainbowPicture(movie, 62)).At(0, 28); }, at, Hint::Link("rainbow"));
     };
     thingCard(0, Thing::Sun, {260, 230});
@@ -279,7 +269,7 @@ ContentScreen Baobao() {
                          {B::Return, B::Intro, B::Restart, B::Check});
     MovieDraft& movie = screen.Movie();
     for (int i = 0; i < 5; ++i) {
-        LinkCard(screen, Name("btn", i), "NumberLink", 96, 88, Side::Right, [](ClipDraft& card) {
+        LinkKit::Card(screen, Name("btn", i), "NumberLink", 96, 88, Side::Right, [](ClipDraft& card) {
             card.WriteCentred("", Lettering::Numeral(60), 0, 0, 96, "txt");
         }, {380, 160 + i * 100.0}, Hint::Link(std::to_string(i + 3)), Colours::butter);
     }
@@ -287,7 +277,7 @@ ContentScreen Baobao() {
     const int counts[] = {7, 6, 5, 3, 4};
     for (int j = 0; j < 5; ++j) {
         const int n = counts[j];
-        LinkCard(screen, Name("btn", 5 + j), "Stars_" + std::to_string(n), 300, 88, Side::Left,
+        LinkKit::Card(screen, Name("btn", 5 + j), "Stars_" + std::to_string(n), 300, 88, Side::Left,
                  [n](ClipDraft& card) {
                      for (int k = 0; k < n; ++k) Things::Draw(card, Thing::Star, (k - (n - 1) / 2.0) * 38, 0, 34);
                  },

@@ -1,20 +1,19 @@
 #include "art/Set23Pictures.h"
 
+#include "art/CountingKit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "art/Draw.h"
 #include "art/Lettering.h"
-#include "art/Set05Steps.h"
 
 namespace art::LastLessons {
 
 using platform::Point;
 
 const std::vector<std::uint32_t> rainbow = {0xFF0000, 0xFF7F00, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0x8B00FF};
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 Drawing Band(double radius, double thickness) {
     std::vector<Point> ring;
@@ -42,24 +41,6 @@ ClipDraft& RainbowPicture(MovieDraft& movie, double radius) {
     return picture;
 }
 
-Placed LinkCard(ContentScreen& screen, const std::string& name, const std::string& symbolId, double width,
-                double height, Side side, const ContentScreen::Face& face, Point at, nlohmann::json hint,
-                std::uint32_t card) {
-    MovieDraft& movie = screen.Movie();
-    if (!movie.Has(symbolId)) {
-        ClipDraft& clip = movie.Symbol(symbolId);
-        SharedArt::PieceCard(clip, width, height, card);
-        face(clip);
-        if (side != Side::None) {
-            const double x = (side == Side::Left ? -1 : 1) * width / 2;
-            clip.Draw(Draw::Circle(x, 0, 15).Fill(Colours::red).Stroke(4, Colours::white));
-        }
-    }
-    Placed placed = screen.Root().Put(movie.Symbol(symbolId), name).At(at.x, at.y);
-    if (!hint.is_null()) placed.Hint(std::move(hint));
-    return placed;
-}
-
 void Row(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size) {
     const int perRow = count > 5 ? (count + 1) / 2 : count;
     const int rows = (count + perRow - 1) / perRow;
@@ -69,24 +50,6 @@ void Row(ClipDraft& clip, Thing thing, int count, double cx, double cy, double s
         const int inRow = r == rows - 1 ? count - r * perRow : perRow;
         Things::Draw(clip, thing, cx + (c - (inRow - 1) / 2.0) * step, cy + (r - (rows - 1) / 2.0) * step, size);
     }
-}
-
-Placed NumberPiece(ContentScreen& screen, const std::string& name, int number, Point at, double size) {
-    return screen.Root()
-        .Put(ContentSymbols::NumeralCard(screen.Movie(), size), name)
-        .At(at.x, at.y)
-        .Hint(Hint::Piece(std::to_string(number)));
-}
-
-Placed NumberBox(ContentScreen& screen, const std::string& name, int wanted, Point at, double size) {
-    MovieDraft& movie = screen.Movie();
-    const std::string id = "NumberBox_" + Draw::Number(size);
-    if (!movie.Has(id)) {
-        ClipDraft& box = movie.Symbol(id);
-        SharedArt::SlotPlace(box, size, size);
-        box.WriteCentred("", Lettering::Numeral(size * 0.55), 0, 0, size, "txt");
-    }
-    return screen.Root().Put(movie.Symbol(id), name).At(at.x, at.y).Hint(Hint::Slot(std::to_string(wanted)));
 }
 
 void CountAndNumber(ContentScreen& screen, const std::vector<Thing>& things, const std::vector<int>& counts,
@@ -99,16 +62,16 @@ void CountAndNumber(ContentScreen& screen, const std::vector<Thing>& things, con
         // The groups lie on the table: paper without a card's edge, counted, not moved.
         root.Draw(Draw::Box(x, 230, gap - 30, 170, 24).Fill(Colours::paper).Stroke(3, Colours::sand));
         Row(root, things[i], counts[i], x, 230, std::min(44.0, (gap - 60) / 4.6));
-        NumberBox(screen, Name("area", i), counts[i], {x, 390}, 110);
+        CountingKit::NumberSlot(screen, Name("area", i), counts[i], {x, 390}, 110);
     }
     const int pieces = static_cast<int>(row.size());
     for (int place = 0; place < pieces; ++place)
-        NumberPiece(screen, Name("btn", row[place]), numbers[row[place]], {640 + (place - (pieces - 1) / 2.0) * 160, 540},
+        CountingKit::NumeralPiece(screen, Name("btn", row[place]), numbers[row[place]], {640 + (place - (pieces - 1) / 2.0) * 160, 540},
                     100);
 }
 
 Placed StoryBear(ContentScreen& screen, Point at, double size) {
-    return screen.Root().Put(Steps::StoryTeller(screen.Movie(), size), "btn0").At(at.x, at.y);
+    return screen.Root().Put(ContentSymbols::StoryTeller(screen.Movie(), size), "btn0").At(at.x, at.y);
 }
 
 Placed RoundButton(ContentScreen& screen, const std::string& name, const std::string& symbolId, std::uint32_t hue,

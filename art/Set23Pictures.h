@@ -1,6 +1,5 @@
 // Pictures that the last two lessons (content sets 23 and 24) share: the
-// rainbow and its bands, link cards with a point on the side their line
-// leaves by, number pieces and number boxes, and rows of things to count.
+// rainbow and its bands, and rows of things to count.
 #pragma once
 
 #include <cstdint>
@@ -14,30 +13,15 @@ namespace art::LastLessons {
 // The seven colours of a rainbow, from the outer band in.
 extern const std::vector<std::uint32_t> rainbow;
 
-std::string Name(const char* prefix, int i);
-
 // One band of a rainbow as a fillable region: the upper half of a ring
 // between radius - thickness and radius, its base centre at (0, 0).
 Drawing Band(double radius, double thickness);
 // A small rainbow, seven bands, its base centre at (0, 0), `radius` wide.
 ClipDraft& RainbowPicture(MovieDraft& movie, double radius);
 
-// Which side of a link card its point sits on.
-enum class Side { Left, Right, None };
-// A link card: a paper card with its face and a red point on the side its
-// line leaves by. A card that is not judged gets a null hint and carries none.
-Placed LinkCard(ContentScreen& screen, const std::string& name, const std::string& symbolId, double width,
-                double height, Side side, const ContentScreen::Face& face, platform::Point at, nlohmann::json hint,
-                std::uint32_t card = Colours::paper);
-
 // `count` things in a row (two rows beyond five), each `size` big, around (cx, cy).
 void Row(ClipDraft& clip, Thing thing, int count, double cx, double cy, double size);
 
-// A number piece: a numeral card whose text child `txt` the template fills.
-Placed NumberPiece(ContentScreen& screen, const std::string& name, int number, platform::Point at, double size);
-// A number box: a sunken place with the empty text child `txt` that the
-// check writes the covering piece's number into.
-Placed NumberBox(ContentScreen& screen, const std::string& name, int wanted, platform::Point at, double size);
 // Groups of things to count, each on a paper card with its number box
 // below; number pieces in a row under them. counts[i] is what area i wants,
 // numbers[i] what btn i shows, row the order of the pieces from the left.

@@ -10,6 +10,7 @@
 #include "art/ContentArt.h"
 #include "art/Draw.h"
 #include "art/Lettering.h"
+#include "art/LinkKit.h"
 #include "art/Pictures.h"
 #include "art/RecipeBook.h"
 #include "art/Set23Pictures.h"
@@ -19,6 +20,7 @@ namespace art::Set24 {
 using platform::Point;
 using B = StandardButton;
 using namespace art::LastLessons;
+using Side = LinkKit::Side;
 
 namespace {
 
@@ -113,6 +115,7 @@ ContentScreen TanMi2() {
     MovieDraft& movie = screen.Movie();
     screen.Area("board", 590, 450, Colours::leaf, {335, 375}, Hint::Board());
     CopyTray tray({734, 150, 520, 456}, 7, 70, {682, 210}, {682, 320});
+    tray.TurnsClockwise(false);  // the template turns copies anticlockwise
     ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 56);
     for (int n = 1; n <= 8; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
     ClipDraft& cake = movie.Symbol("TrayCake");
@@ -150,9 +153,8 @@ ContentScreen Game1() {
     ContentScreen screen(lesson, "Game1", "Colour each picture like the dot beside it.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
-    screen.PaintBox({110, 362}, 2);
-    screen.Palette(0, red, {110, 302});
-    screen.Palette(1, yellow, {110, 422});
+    const std::uint32_t paletteColours[] = {red, yellow};
+    screen.PaletteColumn({110, 362}, paletteColours);
     screen.Patch("btn0", Things::Region(Thing::Balloon, 0, 0, 260), {470, 340}, Hint::Patch(red));
     screen.Root().Draw(Draw::Line(470, 470, 490, 580).Stroke(3, Colours::inkSoft));
     screen.Swatch({620, 420}, red, 24);
@@ -175,8 +177,7 @@ ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Colour the party hat. The clouds stay white.",
                          {B::Return, B::Intro, B::Restart, B::Prev, B::Next});
     const std::vector<std::uint32_t> colours = {0xFF0000, 0xFFFF00, 0x0000FF};  // the screen's palette
-    screen.PaintBox({110, 362}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {110, 242.0 + c * 120});
+    screen.PaletteColumn({110, 362}, colours);
     screen.Patch("btnA0", Draw::Polygon({{0, -150}, {110, 120}, {-110, 120}}), {640, 380}, Hint::AnyColour());
     screen.Root().Draw(Draw::Circle(640, 224, 22).Fill(Colours::sun).Stroke(3, Colours::ink));
     screen.Patch("btnA1", Draw::Cloud(0, 0, 230, 120), {340, 220}, Hint::Uncoloured());
@@ -248,8 +249,7 @@ ContentScreen Game6() {
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     ClipDraft& root = screen.Root();
     const std::vector<std::uint32_t> colours = {0xFF0000, 0xFFFF00, 0x0000FF};  // the screen's palette
-    screen.PaintBox({1195, 300}, 3);
-    for (int c = 0; c < 3; ++c) screen.Palette(c, colours[c], {1195, 180.0 + c * 120});
+    screen.PaletteColumn({1195, 300}, colours);
     screen.Marker({1195, 545});
     const struct {
         Thing thing;
@@ -282,7 +282,7 @@ ContentScreen Game6() {
 ContentScreen Game7() {
     ContentScreen screen(lesson, "Game7", "Join every card of eight to the big 8.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
-    LinkCard(screen, "btn4", "BigEight", 200, 200, Side::None, [](ClipDraft& card) {
+    LinkKit::Card(screen, "btn4", "BigEight", 200, 200, Side::None, [](ClipDraft& card) {
         card.WriteCentred("8", Lettering::Numeral(120), 0, -16, 200);
         SharedArt::Dots(card, 8, 0, 66, 8);
     }, {640, 360}, Hint::LinkHub("8"), Colours::butter);
@@ -294,7 +294,7 @@ ContentScreen Game7() {
     } cards[] = {{0, Thing::Balloon, 8, {250, 230}}, {1, Thing::Balloon, 5, {1030, 230}},
                  {2, Thing::Star, 6, {250, 500}},    {3, Thing::Star, 8, {1030, 500}}};
     for (const auto& c : cards) {
-        LinkCard(screen, Name("btn", c.btn), "Many_" + Things::Name(c.thing) + std::to_string(c.count), 230, 170,
+        LinkKit::Card(screen, Name("btn", c.btn), "Many_" + Things::Name(c.thing) + std::to_string(c.count), 230, 170,
                  c.at.x < 640 ? Side::Right : Side::Left,
                  [c](ClipDraft& card) { Things::DrawMany(card, c.thing, c.count, 0, 0, 40, 50); }, c.at,
                  c.count == 8 ? Hint::Link("8") : nlohmann::json());
