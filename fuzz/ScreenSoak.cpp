@@ -70,6 +70,7 @@ public:
     Session(const std::string& app, int lesson) {
         Pinwheel::Common::ResetForTests();
         platform::MovieHolder::SetApplicationFolder(app);
+        fs::current_path(app);  // the audio backend finds the sounds from there
         Pinwheel::Common& common = Pinwheel::Common::getInstance();
         common.contentDir = "Volume3/";
         common.mainDir = LessonDir(lesson);
@@ -316,7 +317,6 @@ json ReadJson(const fs::path& path) {
 }
 
 void WriteJson(const fs::path& path, const json& movie) {
-    fs::remove(path);  // a link into the real set: never write through it
     std::ofstream(path) << movie.dump();
 }
 
@@ -384,8 +384,8 @@ void CutToFirstFrame(json& movie) {
     }
 }
 
-// A scratch copy of the asset set whose files link to the real ones, so
-// that one file can be replaced or removed without touching the set.
+// A scratch copy of the asset set (the movie holder follows no link out of
+// its folder), in which a file can be replaced or removed.
 class Mirror {
 public:
     Mirror(const std::string& app) : app(app), folder(fs::temp_directory_path() / ("pinwheel-soak-" + std::to_string(getpid()))) {
@@ -395,11 +395,7 @@ public:
     void Reset() {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const auto& entry : fs::recursive_directory_iterator(app)) {
-            fs::path relative = fs::relative(entry.path(), app);
-            if (entry.is_directory()) fs::create_directories(folder / relative);
-            else fs::create_symlink(fs::absolute(entry.path()), folder / relative);
-        }
+        fs::copy(app, folder, fs::copy_options::recursive);
     }
     std::string Folder() const { return folder.string(); }
     fs::path File(const std::string& relative) const { return folder / relative; }
