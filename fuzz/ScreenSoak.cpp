@@ -37,11 +37,18 @@
 #include "Pinwheel/Base.h"
 #include "Pinwheel/Common.h"
 #include "Pinwheel/MenuBase.h"
+#include "Pinwheel/Settings.h"
 #include "platform/Audio.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Debug.h"
 #include "platform/MovieHolder.h"
 #include "platform/Stage.h"
+
+#if PINWHEEL_SOAK_SOLVERS
+// The play-through solvers, by which a careless child sometimes solves a
+// screen (or nearly) before playing on.
+#include "tests/solvers/Solvers.h"
+#endif
 
 namespace {
 
@@ -58,7 +65,7 @@ std::atomic<long> progress{0};
 
 struct Counts {
     long screens = 0, events = 0, moves = 0, presses = 0, drags = 0, doubleTaps = 0, outside = 0, ticks = 0,
-         jumps = 0, buttons = 0, soundEnds = 0, reopens = 0, damaged = 0, damageNamed = 0;
+         jumps = 0, buttons = 0, solves = 0, soundEnds = 0, reopens = 0, damaged = 0, damageNamed = 0;
 };
 
 std::string LessonDir(int lesson) { return "Volume3/lession" + std::to_string(lesson) + "/"; }
@@ -223,6 +230,24 @@ private:
         ++counts.drags;
     }
 
+    // Solved, solved with a mistake, or a few pieces built; then Check
+    // (sometimes twice) while the feedback plays.
+    void Solve(Pinwheel::Base& screen) {
+#if PINWHEEL_SOAK_SOLVERS
+        playthrough::Solvers solvers(session.GetStage(), screen);
+        switch (Uniform(0, 2)) {
+        case 0: solvers.SolveAll(); break;
+        case 1: solvers.SolveWithMistake(); break;
+        default: solvers.Build(Uniform(1, 4)); break;
+        }
+        ++counts.solves;
+#endif
+        Pinwheel::Base* still = session.Screen();
+        if (!still) return;
+        for (int i = Uniform(0, 2); i > 0; --i)
+            if (platform::DisplayObject* check = Named(*still, "btnCheck")) Tap(Centre(*check));
+    }
+
     void OneEvent(Pinwheel::Base& screen) {
         platform::Stage& stage = session.GetStage();
         switch (Uniform(0, 13)) {
@@ -263,6 +288,10 @@ private:
             ++counts.jumps;
             break;
         case 11:
+            if (Uniform(0, 40) == 0) {
+                Solve(screen);
+                break;
+            }
             session.Audio().FinishAll();
             stage.Tick();
             ++counts.soundEnds;
@@ -295,6 +324,13 @@ bool Exists(const std::string& app, int lesson, const std::string& activity) {
 void Soak(const std::string& app, int lesson, const std::string& activity, long events, unsigned seed, Counts& counts) {
     current = "lesson " + std::to_string(lesson) + " " + activity + " seed " + std::to_string(seed);
     std::fprintf(stderr, "soak %s\n", current.c_str());
+    // Odd seeds play as the program does for a child: the second tap of a
+    // double tap dropped, narration guided.
+    Pinwheel::Settings::Current() = {};
+    if (seed % 2) {
+        Pinwheel::Settings::Current().tapGuardMs = Pinwheel::Settings::childTapGuardMs;
+        Pinwheel::Settings::Current().guided = true;
+    }
     Session session(app, lesson);
     if (!session.HasMenu()) {
         std::fprintf(stderr, "  lesson %d: the menu did not load\n", lesson);
@@ -536,9 +572,9 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "screens %ld, events %ld: moves %ld, presses %ld, drags %ld, double taps %ld, outside %ld, ticks %ld, "
-        "timer jumps %ld, sound ends %ld, standard buttons %ld, reopened %ld; damaged loads %ld, named %ld\n",
+        "timer jumps %ld, sound ends %ld, standard buttons %ld, solver runs %ld, reopened %ld; damaged loads %ld, named %ld\n",
         counts.screens, counts.events, counts.moves, counts.presses, counts.drags, counts.doubleTaps, counts.outside,
-        counts.ticks, counts.jumps, counts.soundEnds, counts.buttons, counts.reopens, counts.damaged,
+        counts.ticks, counts.jumps, counts.soundEnds, counts.buttons, counts.solves, counts.reopens, counts.damaged,
         counts.damageNamed);
     return 0;
 }
