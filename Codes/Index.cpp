@@ -1,5 +1,7 @@
 #include "Codes/Index.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "Pinwheel/CustomEvent.h"
@@ -10,6 +12,24 @@
 #include "platform/Text.h"
 
 namespace Codes {
+namespace {
+
+bool kioskMode = false;
+
+// The ring: a faint track all round and the filled part over it, clockwise
+// from the top, a little outside the button.
+constexpr double kRingGap = 10;
+constexpr double kRingWidth = 8;
+constexpr std::uint32_t kRingTrackColour = 0xFFFFFF;
+constexpr double kRingTrackAlpha = 0.45;
+constexpr std::uint32_t kRingColour = 0xFF8A00;
+// Straight pieces that make up a full circle of the ring.
+constexpr int kRingPieces = 72;
+
+}  // namespace
+
+void Index::SetKiosk(bool on) { kioskMode = on; }
+bool Index::Kiosk() { return kioskMode; }
 
 Index::Index() : common(Pinwheel::Common::getInstance()) {
     // The main movie's root joins the stage as soon as it is built.
@@ -98,10 +118,13 @@ void Index::SetUpControls() {
     for (int i = 0; i < 14; ++i) mcs.emplace_back(Need(*this, platform::IndexedName("mc", i)));
     ResetPictureClips();
 
-    if (platform::Clip* exit = Need(*this, "btnExit")) {
+    btnExit = platform::Ref<platform::Clip>(Need(*this, "btnExit"));
+    if (platform::Clip* exit = btnExit.Get()) {
         exit->AddListener(platform::EventType::Click, [self](platform::Event&) {
-            if (!self) return;
-            if (platform::Stage* stage = self->GetStage()) stage->RequestExit();
+            if (self) self->OnExitClick();
+        });
+        exit->AddListener(platform::EventType::Press, [self](platform::Event&) {
+            if (self && Kiosk()) self->StartExitHold();
         });
     }
     if (platform::Clip* intro = Need(*this, "mcIntro")) {
@@ -114,6 +137,128 @@ void Index::SetUpControls() {
         platform::Clip* cloud = Need(*intro, "mcCloud");
         platform::Clip* cloudText = cloud ? Need(*cloud, "mc") : nullptr;
         SetText(cloudText, std::to_string(crtVolume));
+    }
+}
+
+void Index::OnExitClick() {
+    // In kiosk mode only the held press ends the program (FinishExitHold).
+    if (Kiosk()) return;
+    if (platform::Stage* stage = GetStage()) stage->RequestExit();
+}
+
+void Index::StartExitHold() {
+    platform::Stage* stage = GetStage();
+    if (!stage || exitHeldSince) return;
+    exitHeldSince = stage->Now();
+    const platform::Ref<Index> self(this);
+    exitTimer = stage->SetTimeout(exitHoldMs, *this, [self] {
+        if (self) self->FinishExitHold();
+    });
+    // The release may land anywhere, or outside the index: the frame tick
+    // notices a pointer that is up or has left the button.
+    exitTickListener = AddListener(platform::EventType::FrameTick, [self](platform::Event&) {
+        if (self) self->FollowExitHold();
+    });
+    exitReleaseListener = AddListener(platform::EventType::Release, [self](platform::Event&) {
+        if (self) self->EndExitHold();
+    });
+    DrawExitRing(0);
+}
+
+void Index::FollowExitHold() {
+    platform::Stage* stage = GetStage();
+    if (!exitHeldSince || !stage) return;
+    if (!stage->PointerIsDown() || !PointerOnExit()) {
+        EndExitHold();
+        return;
+    }
+    DrawExitRing((stage->Now() - *exitHeldSince) / exitHoldMs);
+}
+
+void Index::FinishExitHold() {
+    exitTimer = 0;
+    platform::Stage* stage = GetStage();
+    if (!exitHeldSince || !stage) return;
+    if (!stage->PointerIsDown() || !PointerOnExit()) {
+        EndExitHold();
+        return;
+    }
+    // The ring stays full while the program ends.
+    StopFollowingExitHold();
+    DrawExitRing(1);
+    platform::Debug("index: the exit button was held " + std::to_string(static_cast<int>(exitHoldMs)) +
+                    " ms in kiosk mode; the program ends");
+    stage->RequestExit();
+}
+
+void Index::EndExitHold() {
+    if (!exitHeldSince) return;
+    const double held = StopFollowingExitHold();
+    if (platform::Clip* ring = exitRing.Get()) ring->SetVisible(false);
+    platform::Debug("index: the exit button was let go after " + std::to_string(static_cast<int>(held)) +
+                    " ms; in kiosk mode it ends the program after a " + std::to_string(static_cast<int>(exitHoldMs)) +
+                    " ms press");
+}
+
+double Index::StopFollowingExitHold() {
+    platform::Stage* stage = GetStage();
+    const double held = stage && exitHeldSince ? stage->Now() - *exitHeldSince : 0;
+    exitHeldSince.reset();
+    if (stage && exitTimer) stage->CancelTimer(exitTimer);
+    exitTimer = 0;
+    RemoveListener(exitTickListener);
+    RemoveListener(exitReleaseListener);
+    exitTickListener = exitReleaseListener = 0;
+    return held;
+}
+
+bool Index::PointerOnExit() const {
+    platform::Stage* stage = GetStage();
+    const platform::Clip* exit = btnExit.Get();
+    return stage && exit && exit->IsAncestorOf(stage->PointerTargetAt(stage->PointerPosition()));
+}
+
+void Index::MakeExitRing() {
+    auto ring = platform::Make<platform::Clip>();
+    ring->SetName("exitRing");
+    // Transparent to the pointer, so that a finger on the ring is still on
+    // the button under it.
+    Pinwheel::Common::SetMcEnable(ring.get(), false);
+    auto arc = platform::Make<platform::Shape>();
+    arc->SetName("arc");
+    exitArc = platform::Ref<platform::Shape>(&ring->Add(std::move(arc)));
+    exitRing = platform::Ref<platform::Clip>(&Add(std::move(ring)));
+}
+
+void Index::DrawExitRing(double progress) {
+    const platform::Clip* exit = btnExit.Get();
+    if (!exit) return;
+    if (!exitRing) MakeExitRing();
+    platform::Clip* ring = exitRing.Get();
+    platform::Shape* arc = exitArc.Get();
+    if (!ring || !arc) return;
+    BringToTop(*ring);
+    ring->SetVisible(true);
+
+    const platform::Rect box = exit->Bounds(this);
+    const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+    const double radius = std::max(box.width, box.height) / 2 + kRingGap;
+    const auto pointAt = [&](double turn) {
+        const double angle = turn * 2 * M_PI - M_PI / 2;
+        return platform::Point{cx + radius * std::cos(angle), cy + radius * std::sin(angle)};
+    };
+    arc->Clear();
+    arc->SetLineStyle(kRingWidth, kRingTrackColour, kRingTrackAlpha);
+    arc->DrawCircle(cx, cy, radius);
+    const double filled = std::clamp(progress, 0.0, 1.0);
+    const int pieces = static_cast<int>(std::ceil(filled * kRingPieces));
+    if (pieces == 0) return;
+    arc->SetLineStyle(kRingWidth, kRingColour);
+    const platform::Point start = pointAt(0);
+    arc->MoveTo(start.x, start.y);
+    for (int i = 1; i <= pieces; ++i) {
+        const platform::Point p = pointAt(filled * i / pieces);
+        arc->LineTo(p.x, p.y);
     }
 }
 

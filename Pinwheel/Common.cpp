@@ -23,8 +23,11 @@ bool& InstanceExists() {
     return exists;
 }
 
+// Seeded as Settings says: a fixed seed for reproducible runs, otherwise
+// from the system's random source.
 std::function<double()> DefaultRandom() {
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    const std::optional<std::uint32_t> seed = Settings::Current().feedbackSeed;
+    auto engine = std::make_shared<std::mt19937>(seed ? *seed : std::random_device{}());
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
@@ -62,6 +65,11 @@ void Common::ResetForTests() {
 }
 
 void Common::SetRandomSource(std::function<double()> source) { random = source ? std::move(source) : DefaultRandom(); }
+
+void Common::SeedFeedback(std::uint32_t seed) {
+    Settings::Current().feedbackSeed = seed;
+    if (Common* instance = Remembered().get()) instance->SetRandomSource(nullptr);
+}
 
 void Common::FillMovieNames() {
     duiNames.clear();

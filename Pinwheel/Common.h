@@ -84,6 +84,10 @@ public:
     // A source of uniform numbers in [0, 1) for the feedback choice; values
     // outside are clamped into it. An empty function restores the default.
     void SetRandomSource(std::function<double()> source);
+    // Makes the feedback choice reproducible from now on: remembers the seed
+    // in Settings (for a Common made later) and, when the shared instance
+    // exists, starts its choice afresh from the seed.
+    static void SeedFeedback(std::uint32_t seed);
 
     // --- Sounds: one at a time; play false only stops the current one. ---
     void PlayTitle(bool play, const std::string& label = "");

@@ -161,7 +161,12 @@ void MenuBase::OnReturn() {
     const bool lastIsOurs =
         last && ((host && host->IsAncestorOf(*last)) ||
                  std::any_of(keptHolders.begin(), keptHolders.end(), [&](const auto& kept) { return kept.get() == last; }));
-    if (!last || lastIsOurs) {
+    if (!last) {
+        // The last completed load is gone since: a feedback movie that played
+        // to its end takes its holder with it. The activity is the screen
+        // shown, so that is what Return unloads.
+        common.UnloadSwf(shownHolder);
+    } else if (lastIsOurs) {
         common.UnloadSwf();
     } else {
         // Before the first activity load of this menu completes, tmpLoader

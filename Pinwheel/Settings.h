@@ -1,8 +1,13 @@
 // The few choices about how the course behaves that are not the screens'
-// own: whether the screens narrate their help unasked, and how long taps
-// are ignored after a new screen appears. One value for the whole run; the
-// program fills it from its command line (a settings file may later).
+// own: whether the screens narrate their help unasked, how long taps are
+// ignored after a new screen appears, and whether the choice among the
+// cheer and fail movies repeats from run to run. One value for the whole
+// run; the program fills it from its command line (a settings file may
+// later).
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 namespace Pinwheel {
 
@@ -16,6 +21,12 @@ struct Settings {
     double tapGuardMs = 0;
     // The length the program uses: a child's second tap of a double tap.
     static constexpr double childTapGuardMs = 300;
+    // The seed of the choice among the cheer and fail movies. None (the
+    // program's default) seeds it from the system's random source; a fixed
+    // seed makes every run with the same input choose the same movies.
+    // Read when the shared Common is made; Common::SeedFeedback changes it
+    // later.
+    std::optional<std::uint32_t> feedbackSeed;
 
     static Settings& Current();
 };

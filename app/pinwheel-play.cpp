@@ -1,15 +1,21 @@
 // The headless player: runs the course without a window on a virtual clock
 // and plays a script of pointer input, waits and pictures against it,
 // printing every debug line, sound and movie load as it happens.
-//   pinwheel-play [--app DIR] [--guided] SCRIPT   (SCRIPT "-" reads standard input)
+//   pinwheel-play [--app DIR] [--guided] [--seed N] SCRIPT   (SCRIPT "-" reads standard input)
+// The choice among the cheer and fail movies is seeded with a fixed number
+// unless --seed gives another, so a script prints the same on every run.
 // The script language is described in docs/player.md.
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/AppPaths.h"
 #include "app/CourseSettings.h"
+#include "Pinwheel/Common.h"
 #include "platform/ClassRegistry.h"
 #include "platform/PlayerSession.h"
 
@@ -20,11 +26,23 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: pinwheel-play [--app DIR] [--guided] SCRIPT   (SCRIPT - reads standard input)";
+constexpr const char* kUsage =
+    "usage: pinwheel-play [--app DIR] [--guided] [--seed N] SCRIPT   (SCRIPT - reads standard input)";
+// The feedback seed of every run that names none.
+constexpr std::uint32_t kFixedSeed = 1;
 
 int Usage(const std::string& problem) {
     std::cerr << "pinwheel-play: " << problem << '\n' << kUsage << '\n';
     return 2;
+}
+
+// A whole number from 0 to 4294967295, and nothing else.
+std::optional<std::uint32_t> SeedOf(const char* text) {
+    std::uint32_t seed = 0;
+    const char* end = text + std::strlen(text);
+    const auto [rest, ec] = std::from_chars(text, end, seed);
+    if (ec != std::errc() || rest != end || rest == text) return std::nullopt;
+    return seed;
 }
 
 }  // namespace
@@ -32,10 +50,16 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     std::string chosenFolder, scriptName;
     bool guided = false;
+    std::uint32_t seed = kFixedSeed;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0) {
             if (i + 1 >= argc) return Usage("--app needs a folder");
             chosenFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--seed") == 0) {
+            const std::optional<std::uint32_t> chosen = i + 1 < argc ? SeedOf(argv[i + 1]) : std::nullopt;
+            if (!chosen) return Usage("--seed needs a whole number from 0 to 4294967295");
+            seed = *chosen;
+            ++i;
         } else if (std::strcmp(argv[i], app::kGuidedFlag) == 0) {
             guided = true;
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -75,6 +99,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::ApplyCourseSettings(guided);
+    Pinwheel::Common::SeedFeedback(seed);
 #ifdef PINWHEEL_HAS_CODES
     Codes::RegisterClasses(platform::ClassRegistry::Instance());
 #endif

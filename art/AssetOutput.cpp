@@ -64,6 +64,12 @@ void AssetOutput::Chime(const std::string& path, ToneSynth tones) {
     Remember({path, "", std::move(tones)});
 }
 
+void AssetOutput::ChimeThenSay(const std::string& path, ToneSynth tones, std::string text) {
+    if (tones.Tones().empty()) problems.push_back(path + ": the sound has no tones");
+    if (text.empty()) problems.push_back(path + ": the spoken words are empty");
+    Remember({path, std::move(text), std::move(tones)});
+}
+
 void AssetOutput::Remember(SoundRequest request) {
     for (const SoundRequest& known : sounds)
         if (known.path == request.path) problems.push_back(request.path + ": two recipes make this sound");

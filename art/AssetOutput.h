@@ -26,11 +26,18 @@ public:
     void Speak(const std::string& path, std::string text);
     // A little sound made from tones.
     void Chime(const std::string& path, ToneSynth tones);
+    // A little sound, then `text` in the narration voice as it ends (the
+    // chime alone where there is no voice).
+    void ChimeThenSay(const std::string& path, ToneSynth tones, std::string text);
 
     const std::vector<std::string>& Movies() const { return movies; }
     const std::vector<SoundRequest>& Sounds() const { return sounds; }
     // Recipe mistakes and write failures, one line each.
     const std::vector<std::string>& Problems() const { return problems; }
+    // What a child may find confusing on a screen (two mats of nearly one
+    // colour, a tray piece too small for a finger): printed, never a failure.
+    void Warn(const std::string& path, const std::string& text) { warnings.push_back(path + ": " + text); }
+    const std::vector<std::string>& Warnings() const { return warnings; }
     int MoviesRewritten() const { return rewritten; }
 
 private:
@@ -39,6 +46,7 @@ private:
     std::vector<std::string> movies;
     std::vector<SoundRequest> sounds;
     std::vector<std::string> problems;
+    std::vector<std::string> warnings;
     int rewritten = 0;
 };
 

@@ -30,6 +30,7 @@ inline constexpr Rgb lilac = 0xB9A2DA;
 inline constexpr Rgb rose = 0xF3A6B8;
 inline constexpr Rgb berry = 0xD9667F;
 inline constexpr Rgb cocoa = 0xB07A56;
+inline constexpr Rgb plum = 0xA07CC8;
 
 // The answer colours (a screen that asks for "yellow" asks for this yellow).
 inline constexpr Rgb red = 0xE84A3C;
@@ -49,5 +50,8 @@ inline constexpr Rgb buttonStep = lilac;  // Prev and Next
 
 // Cycled through by lists of things that only need to look different.
 inline constexpr Rgb cardHues[] = {coral, sun, leaf, sky, lilac, rose, peach, mint};
+// Mats that sit side by side on one screen: any two of these tell apart at
+// a glance, even as the faint tint of a mat (ColourDifference::Clear).
+inline constexpr Rgb matHues[] = {berry, sun, leaf, sky, plum, cocoa};
 
 }  // namespace art::Colours

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "art/AssetPaths.h"
+#include "art/ColourDifference.h"
 #include "art/Draw.h"
 #include "art/Lessons.h"
 #include "art/Lettering.h"
@@ -244,14 +245,51 @@ ClipDraft& ContentSymbols::MenuButton(MovieDraft& movie) {
     });
 }
 
-ClipDraft& ContentSymbols::RotateButton(MovieDraft& movie) {
-    return Once(movie, "RotateButton", [](ClipDraft& button) {
+ClipDraft& ContentSymbols::RotateButton(MovieDraft& movie) { return RotateButton(movie, true); }
+
+ClipDraft& ContentSymbols::RotateButton(MovieDraft& movie, bool clockwise) {
+    return Once(movie, clockwise ? "RotateButton" : "RotateButtonBack", [clockwise](ClipDraft& button) {
+        // The picture of the clockwise button, mirrored for the other way.
+        const double side = clockwise ? 1 : -1;
         SharedArt::ButtonFace(button, 0, 0, SharedArt::buttonRadius, Colours::rose);
-        // A small card with a turning arrow over it.
-        button.Draw(Draw::Box(0, 6, 22, 22, 4).Fill(Colours::white)).Rotate(20);
+        // A small card with a turning arrow over it; the head ends the arc
+        // on the side the top of the card moves to.
+        button.Draw(Draw::Box(0, 6, 22, 22, 4).Fill(Colours::white)).Rotate(20 * side);
         button.Draw(Draw::Arc(0, 4, 24, -70, 70).Stroke(6, Colours::white));
-        button.Draw(Draw::Polygon({{22, 4}, {31, -8}, {13, -8}}).Fill(Colours::white)).At(0, 6);
+        button.Draw(Draw::Polygon({{22 * side, 4}, {31 * side, -8}, {13 * side, -8}}).Fill(Colours::white)).At(0, 6);
         button.Stop(1);
+    });
+}
+
+ClipDraft& ContentSymbols::ClosedBox(MovieDraft& movie, double width, double height) {
+    const std::string id = "ClosedBox_" + SizeText(width) + "x" + SizeText(height);
+    return Once(movie, id, [&](ClipDraft& box) {
+        const double w = width, h = height;
+        // The window's own outline, so that its bounding box is the window.
+        box.Draw(Draw::RoundRect(0, 0, w, h, 26).Fill(Colours::sand, 0.35).Stroke(4, Colours::sand));
+        const double left = w * 0.1, right = w * 0.9, top = h * 0.36, bottom = h * 0.9;
+        const double line = 4;
+        box.Draw(Draw::RoundRect(left + 4, top + 8, right - left, bottom - top, 14).Fill(Colours::ink, 0.15));
+        box.Draw(Draw::RoundRect(left, top, right - left, bottom - top, 14)
+                     .Fill(Colours::peach)
+                     .Stroke(line, Colours::ink));
+        // Planks on the front, and the lid shut on top, a little wider.
+        for (int i = 1; i < 3; ++i) {
+            const double y = top + (bottom - top) * i / 3;
+            box.Draw(Draw::Line(left + 8, y, right - 8, y).Stroke(3, Colours::cocoa, 0.6));
+        }
+        const double lidTop = top - h * 0.08;
+        box.Draw(Draw::RoundRect(left - w * 0.04, lidTop, (right - left) + w * 0.08, h * 0.1, 10)
+                     .Fill(Colours::coral)
+                     .Stroke(line, Colours::ink));
+        box.Draw(Draw::Box(w / 2, lidTop + h * 0.1, w * 0.14, h * 0.05, 4)  // the latch
+                     .Fill(Colours::sun)
+                     .Stroke(3, Colours::ink));
+        // A star sticker says "toys inside".
+        const double starSize = std::min(right - left, bottom - top) * 0.55;
+        box.Draw(Draw::Star(w / 2, (top + bottom) / 2 + 6, starSize / 2, starSize / 4.4)
+                     .Fill(Colours::sun)
+                     .Stroke(3, Colours::ink));
     });
 }
 
@@ -289,7 +327,10 @@ void ContentScreen::Sound(int n, std::string text) { sounds.emplace_back(n, std:
 
 void ContentScreen::Write(AssetOutput& out) {
     for (StandardButton button : buttons) SharedArt::PlaceButtons(movie, Root(), {button});
-    out.WriteMovie(AssetPaths::LessonMovie(lesson, Activity()), movie);
+    const std::string path = AssetPaths::LessonMovie(lesson, Activity());
+    WarnAboutAlikeMats(out, path);
+    for (const std::string& caution : cautions) out.Warn(path, caution);
+    out.WriteMovie(path, movie);
     out.Speak(AssetPaths::Intro(lesson, label), intro);
     for (const auto& [n, text] : sounds) out.Speak(AssetPaths::GameSound(lesson, label, n), text);
 }
@@ -306,8 +347,14 @@ Placed ContentScreen::Piece(const std::string& name, Thing thing, std::uint32_t 
 }
 
 Placed ContentScreen::Slot(const std::string& name, Thing thing, Point at, double size) {
-    ClipDraft& shadow = ContentSymbols::Picture(movie, thing, Things::Colour(thing), size * 0.66);
-    ClipDraft& slot = Once(movie, "Slot_" + Things::Name(thing) + "_" + SizeText(size), [&](ClipDraft& clip) {
+    return Slot(name, thing, Things::Colour(thing), at, size);
+}
+
+Placed ContentScreen::Slot(const std::string& name, Thing thing, std::uint32_t colour, Point at, double size) {
+    ClipDraft& shadow = ContentSymbols::Picture(movie, thing, colour, size * 0.66);
+    std::string id = "Slot_" + Things::Name(thing) + "_" + SizeText(size);
+    if (colour != Things::Colour(thing)) id += "_" + Hint::Hex(colour).substr(1);
+    ClipDraft& slot = Once(movie, id, [&](ClipDraft& clip) {
         SharedArt::SlotPlace(clip, size, size);
         clip.Put(shadow).Alpha(0.35);
     });
@@ -333,6 +380,7 @@ Placed ContentScreen::Area(const std::string& name, double width, double height,
                            nlohmann::json hint) {
     std::string id = "Area_" + SizeText(width) + "x" + SizeText(height) + "_" + Hint::Hex(hue).substr(1);
     ClipDraft& mat = Once(movie, id, [&](ClipDraft& clip) { SharedArt::AreaMat(clip, width, height, hue); });
+    NoteMat(hue, at);
     return Root().Put(mat, name).At(at.x, at.y).Hint(std::move(hint));
 }
 
@@ -348,10 +396,45 @@ Placed ContentScreen::Area(const std::string& name, Thing collects, double width
         clip.Draw(Draw::Circle(tx, ty, 34).Fill(Colours::paper).Stroke(4, hue));
         clip.Put(tagPicture).At(tx, ty);
     });
+    NoteMat(hue, at);
     return Root().Put(mat, name).At(at.x, at.y).Hint(Hint::Area(Things::Name(collects)));
 }
 
+Placed ContentScreen::Area(const std::string& name, Thing collects, double width, double height, std::uint32_t hue,
+                           Point at, const Look& look) {
+    ClipDraft& tagPicture = ContentSymbols::Picture(movie, collects, Things::Colour(collects), 50);
+    ClipDraft& place = movie.Symbol("Place_" + name);
+    look(place);
+    const double tx = -width / 2 + 44, ty = -height / 2 + 44;
+    place.Draw(Draw::Circle(tx, ty, 34).Fill(Colours::paper).Stroke(4, hue));
+    place.Put(tagPicture).At(tx, ty);
+    NoteMat(hue, at);
+    return Root().Put(place, name).At(at.x, at.y).Hint(Hint::Area(Things::Name(collects)));
+}
+
+void ContentScreen::NoteMat(std::uint32_t hue, Point at) {
+    // A mat shown and hidden in place of another (game1's areas over its
+    // group mats) is the same mat.
+    for (const auto& [known, place] : mats)
+        if (place == at && known == hue) return;
+    mats.emplace_back(hue, at);
+    matHues.push_back(hue);
+}
+
+void ContentScreen::WarnAboutAlikeMats(AssetOutput& out, const std::string& path) const {
+    auto where = [](Point at) { return "(" + Draw::Number(at.x) + ", " + Draw::Number(at.y) + ")"; };
+    for (size_t i = 0; i < mats.size(); ++i)
+        for (size_t j = i + 1; j < mats.size(); ++j) {
+            const auto& [hueA, atA] = mats[i];
+            const auto& [hueB, atB] = mats[j];
+            if (ColourDifference::Clear(hueA, hueB)) continue;
+            out.Warn(path, "the mats at " + where(atA) + " and " + where(atB) + " are nearly one colour (" +
+                               Hint::Hex(hueA) + ", " + Hint::Hex(hueB) + "): use Colours::matHues");
+        }
+}
+
 void ContentScreen::GroupMat(double width, double height, std::uint32_t hue, Point at) {
+    NoteMat(hue, at);
     Root().Draw(Draw::Box(at.x, at.y, width, height, std::min(width, height) * 0.14).Fill(hue, 0.16).Stroke(3, hue, 0.55));
 }
 
@@ -373,6 +456,13 @@ void ContentScreen::Swatch(Point at, std::uint32_t colour, double radius) {
     Root().Draw(Draw::Circle(at.x + 1.5, at.y + 2.5, radius).Fill(Colours::ink, 0.15));
     Root().Draw(Draw::Circle(at.x, at.y, radius).Fill(colour).Stroke(3, Colours::ink));
     Root().Draw(Draw::Ellipse(at.x - radius * 0.35, at.y - radius * 0.35, radius * 0.3, radius * 0.2).Fill(Colours::white, 0.5));
+}
+
+void ContentScreen::SwatchTag(Point at, std::uint32_t colour, double radius) {
+    const double side = radius * 2 + 16;
+    Root().Draw(Draw::Box(at.x + 2, at.y + 3, side, side, 8).Fill(Colours::ink, 0.15));
+    Root().Draw(Draw::Box(at.x, at.y, side, side, 8).Fill(Colours::sand).Stroke(3, Colours::inkSoft));
+    Swatch(at, colour, radius);
 }
 
 void ContentScreen::PaintBox(Point at, int count) {
@@ -422,33 +512,65 @@ void ContentScreen::QuestionCard(Point at, double width, double height, const Fa
 
 // --- The copy tray. ---
 
+namespace {
+
+constexpr double trayStroke = 4;
+
+}  // namespace
+
 CopyTray::CopyTray(platform::Rect window, int columns, double cell, Point menuButton, Point rotateButton)
     : window(window), columns(columns), cell(cell), menuButton(menuButton), rotateButton(rotateButton) {}
 
+CopyTray& CopyTray::TurnsClockwise(bool turnsClockwise) {
+    clockwise = turnsClockwise;
+    return *this;
+}
+
 void CopyTray::Add(const ClipDraft& piece, nlohmann::json hint) { pieces.emplace_back(piece.Id(), std::move(hint)); }
 
-Point CopyTray::Cell(int i) const {
+namespace {
+
+// The margin around the grid: what is left of the window's width, at least a little.
+double Margin(const platform::Rect& window, int columns, double cell) {
+    return std::max(8.0, (window.width - columns * cell) / 2);
+}
+
+}  // namespace
+
+double CopyTray::PanelHeight() const {
     const int rows = (Count() + columns - 1) / columns;
-    const double padX = (window.width - columns * cell) / 2, padY = (window.height - rows * cell) / 2;
+    return std::max(window.height, rows * cell + 2 * Margin(window, columns, cell));
+}
+
+Point CopyTray::Cell(int i) const {
+    const double margin = Margin(window, columns, cell);
+    const double padX = (window.width - columns * cell) / 2;
+    // A grid that fits the window sits in its middle; a longer one starts
+    // at the top and scrolls.
+    const double padY = PanelHeight() > window.height ? margin : (window.height - PanelHeight()) / 2 + margin;
     return {window.x + padX + cell * (i % columns + 0.5), window.y + padY + cell * (i / columns + 0.5)};
 }
 
 void CopyTray::Place(ContentScreen& screen) const {
+    // A cell must hold a finger-sized piece and a gap around it.
+    if (cell < minimumPiece + 8)
+        screen.Caution("the tray's cells of " + Draw::Number(cell) + " px hold no piece of " +
+                       Draw::Number(minimumPiece) + " px with room around it: use cells of " +
+                       Draw::Number(minimumPiece + 8) + " or more");
     MovieDraft& movie = screen.Movie();
     ClipDraft& root = screen.Root();
     const double w = window.width, h = window.height;
-    // The window and the panel's background have the same box and stroke, so
-    // their bounding heights agree and the panel has nowhere to scroll.
-    ClipDraft& cover = movie.Symbol("TrayWindow");
-    cover.Draw(Draw::RoundRect(0, 0, w, h, 26).Fill(Colours::sand, 0.35).Stroke(4, Colours::sand));
-    root.Put(cover, "mcCover").At(window.x, window.y);
+    // The window shows a closed toy box until the tray opens over it. Its
+    // outline and the panel's have the same stroke, so the panel scrolls by
+    // exactly the rows that do not fit.
+    root.Put(ContentSymbols::ClosedBox(movie, w, h), "mcCover").At(window.x, window.y);
 
     ClipDraft& frame = movie.Symbol("TrayFrame");
     frame.Draw(Draw::RoundRect(-10, -10, w + 20, h + 20, 32).Fill(Colours::peach, 0.45).Stroke(4, Colours::peach));
     root.Put(frame, "menu").At(window.x, window.y);
 
     ClipDraft& bg = movie.Symbol("TrayBg");
-    bg.Draw(Draw::RoundRect(0, 0, w, h, 26).Fill(Colours::paper).Stroke(4, Colours::sand));
+    bg.Draw(Draw::RoundRect(0, 0, w, PanelHeight(), 26).Fill(Colours::paper).Stroke(trayStroke, Colours::sand));
     ClipDraft& panel = movie.Symbol("TrayPanel");
     panel.Put(bg, "bg").At(window.x, window.y);
     for (int i = 0; i < Count(); ++i) {
@@ -458,7 +580,7 @@ void CopyTray::Place(ContentScreen& screen) const {
     root.Put(panel, "panelHost");
 
     root.Put(ContentSymbols::MenuButton(movie), "btnMenu").At(menuButton.x, menuButton.y);
-    root.Put(ContentSymbols::RotateButton(movie), "btnRotate").At(rotateButton.x, rotateButton.y);
+    root.Put(ContentSymbols::RotateButton(movie, clockwise), "btnRotate").At(rotateButton.x, rotateButton.y);
     root.Put(movie.Symbol("Host"), "host");
 }
 

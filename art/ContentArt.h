@@ -95,8 +95,10 @@ public:
     // A card with the thing on it, dragged by the child.
     Placed Piece(const std::string& name, Thing thing, platform::Point at, double size = 120);
     Placed Piece(const std::string& name, Thing thing, std::uint32_t colour, platform::Point at, double size = 120);
-    // A sunken place showing the thing faintly: "the same goes here".
+    // A sunken place showing the thing faintly: "the same goes here". Where
+    // the pieces have a colour of their own, the slot shows the thing in it.
     Placed Slot(const std::string& name, Thing thing, platform::Point at, double size = 132);
+    Placed Slot(const std::string& name, Thing thing, std::uint32_t colour, platform::Point at, double size = 132);
     // Counting: a card showing `count` things, and a sunken place showing
     // `count` dots; both match by the number ("3").
     Placed CountPiece(const std::string& name, Thing thing, int count, platform::Point at, double size = 140);
@@ -107,6 +109,12 @@ public:
                 nlohmann::json hint);
     Placed Area(const std::string& name, Thing collects, double width, double height, std::uint32_t hue,
                 platform::Point at);
+    // An area that is a place of the story (a basket, a pond): drawn by
+    // `look` around (0, 0) within width x height, with the tag of what it
+    // collects. Its colour counts among the screen's mats.
+    using Look = std::function<void(ClipDraft& clip)>;
+    Placed Area(const std::string& name, Thing collects, double width, double height, std::uint32_t hue,
+                platform::Point at, const Look& look);
     // A mat that frames a group and is only decoration (no name, no hint).
     void GroupMat(double width, double height, std::uint32_t hue, platform::Point at);
     // A patch: the region to colour (tinted as a whole by the template), its
@@ -117,6 +125,10 @@ public:
     void Outline(const Drawing& region, platform::Point at, double width = 4);
     // A small paint dot showing a colour, the example a patch copies.
     void Swatch(platform::Point at, std::uint32_t colour, double radius = 17);
+    // The same dot on a square paper label, so that it reads as "this
+    // colour" beside any picture (a bare white dot beside a cloud reads as
+    // a thought bubble): white on the label means "stays white".
+    void SwatchTag(platform::Point at, std::uint32_t colour, double radius = 15);
     // The paint box behind a column of `count` palette buttons centred on
     // `at` (120 apart), so that they read as the crayons to choose from.
     void PaintBox(platform::Point at, int count);
@@ -132,25 +144,46 @@ public:
     // A card showing a question: the quantity or the picture a row asks for.
     void QuestionCard(platform::Point at, double width, double height, const Face& face);
 
+    // The colours of the mats and areas placed so far; Write warns about
+    // two that a child could take for the same (ColourDifference::Clear).
+    const std::vector<std::uint32_t>& MatHues() const { return matHues; }
+    // Something a child may find hard on this screen; Write prints it as a
+    // warning naming the movie (it fails nothing).
+    void Caution(std::string text) { cautions.push_back(std::move(text)); }
+
 private:
+    void NoteMat(std::uint32_t hue, platform::Point at);
+    void WarnAboutAlikeMats(AssetOutput& out, const std::string& path) const;
     int lesson;
     std::string label, intro;
     std::vector<StandardButton> buttons;
     MovieDraft movie;
     std::vector<std::pair<int, std::string>> sounds;
+    std::vector<std::uint32_t> matHues;
+    std::vector<std::pair<std::uint32_t, platform::Point>> mats;
+    std::vector<std::string> cautions;
 };
 
 // The copy-out tray of the building screens: the window `mcCover` in which
 // the tray panel `panelHost` (its background `bg` and the tray pieces
 // btn0, btn1, ...) sits, `menu` (the tray's frame, shown with it), the
 // buttons `btnMenu` (open and close) and `btnRotate`, and `host`, the layer
-// the copies go to, on top. The panel is as tall as its window, so it
-// never scrolls out of it.
+// the copies go to, on top. The pieces fill the panel row by row from its
+// top; a panel with more rows than its window holds is taller than the
+// window and scrolls in it (the window clips it). While the tray is closed
+// the window shows a closed toy box.
 class CopyTray {
 public:
+    // The smallest tray piece a finger of three can pick out, in stage pixels.
+    static constexpr double minimumPiece = 56;
     // The window's rectangle on the stage, its grid of cells, and where the
     // two buttons go.
     CopyTray(platform::Rect window, int columns, double cell, platform::Point menuButton, platform::Point rotateButton);
+    // The way btnRotate's arrow turns: the way the screen's template turns
+    // a copy (a positive step turns clockwise). Clockwise unless told.
+    CopyTray& TurnsClockwise(bool clockwise);
+    // The panel's height: the window's, or more when its rows need it.
+    double PanelHeight() const;
     // The next tray piece btn<i>, from a symbol drawn around (0, 0).
     void Add(const ClipDraft& piece, nlohmann::json hint);
     int Count() const { return static_cast<int>(pieces.size()); }
@@ -163,6 +196,7 @@ private:
     int columns;
     double cell;
     platform::Point menuButton, rotateButton;
+    bool clockwise = true;
     std::vector<std::pair<std::string, nlohmann::json>> pieces;
 };
 
@@ -182,7 +216,12 @@ public:
     // A friendly bear, the course's storyteller, around (0, 0), `size` tall.
     static ClipDraft& Bear(MovieDraft& movie, double size);
     static ClipDraft& MenuButton(MovieDraft& movie);
-    static ClipDraft& RotateButton(MovieDraft& movie);
+    // A card under a turning arrow; the arrow goes the way the copies turn.
+    static ClipDraft& RotateButton(MovieDraft& movie);  // clockwise
+    static ClipDraft& RotateButton(MovieDraft& movie, bool clockwise);
+    // The closed toy box a copy tray's window shows while the tray is shut,
+    // exactly `width` x `height` from (0, 0).
+    static ClipDraft& ClosedBox(MovieDraft& movie, double width, double height);
 };
 
 }  // namespace art

@@ -13,7 +13,6 @@ namespace art {
 
 namespace {
 
-constexpr int last = FeedbackMovies::frames;
 constexpr double cx = 640, cy = 360;
 
 // Notes of the scale the sounds are made of.
@@ -29,7 +28,7 @@ double Scatter(int i, int salt) {
     return (v % 10000) / 10000.0;
 }
 
-void Stars(MovieDraft& movie, ClipDraft& root) {
+void Stars(MovieDraft& movie, ClipDraft& root, int last) {
     ClipDraft& big = movie.Symbol("BigStar");
     Pictures::Star(big, 0, 0, 280, Colours::sun, true);
     const std::uint32_t hues[] = {Colours::coral, Colours::sky, Colours::leaf, Colours::lilac, Colours::rose};
@@ -53,7 +52,7 @@ void Stars(MovieDraft& movie, ClipDraft& root) {
         .Tween(last).Scale(0.6).Alpha(0);
 }
 
-void Balloons(MovieDraft& movie, ClipDraft& root) {
+void Balloons(MovieDraft& movie, ClipDraft& root, int last) {
     const std::uint32_t hues[] = {Colours::coral, Colours::sun, Colours::sky, Colours::leaf, Colours::lilac, Colours::rose};
     const int starts[] = {1, 5, 2, 8, 4, 10};
     for (int i = 0; i < 6; ++i) {
@@ -74,7 +73,7 @@ void Balloons(MovieDraft& movie, ClipDraft& root) {
     root.Put(face).At(cx, cy).Scale(0.2).Alpha(0).Tween(8).Scale(1.1).Alpha(1).Tween(12).Scale(1).Tween(40).Tween(last).Alpha(0);
 }
 
-void SmilingSun(MovieDraft& movie, ClipDraft& root) {
+void SmilingSun(MovieDraft& movie, ClipDraft& root, int last) {
     ClipDraft& rays = movie.Symbol("SunRays");
     for (int i = 0; i < 16; ++i)
         rays.Draw(Draw::Wedge(0, 0, 210, i * 22.5 - 5, i * 22.5 + 5).Fill(i % 2 ? Colours::orange : Colours::sun, 0.9));
@@ -92,7 +91,7 @@ void SmilingSun(MovieDraft& movie, ClipDraft& root) {
     }
 }
 
-void Confetti(MovieDraft& movie, ClipDraft& root) {
+void Confetti(MovieDraft& movie, ClipDraft& root, int last) {
     ClipDraft& heart = movie.Symbol("CheerHeart");
     Pictures::Heart(heart, 0, 0, 240, Colours::berry);
     root.Put(heart).At(cx, cy).Scale(0.2).Alpha(0).Tween(7).Scale(1.1).Alpha(1).Tween(12).Scale(1).Tween(20).Scale(1.12).Tween(28).Scale(1).Tween(36).Scale(1.12).Tween(last).Scale(0.9).Alpha(0);
@@ -113,7 +112,7 @@ void Confetti(MovieDraft& movie, ClipDraft& root) {
     }
 }
 
-void KindFace(MovieDraft& movie, ClipDraft& root) {
+void KindFace(MovieDraft& movie, ClipDraft& root, int last) {
     ClipDraft& face = movie.Symbol("KindFace");
     Pictures::Face(face, 0, 0, 250, Mood::Kind, Colours::butter);
     ClipDraft& bubble = movie.Symbol("ThinkBubble");
@@ -132,7 +131,7 @@ void KindFace(MovieDraft& movie, ClipDraft& root) {
     root.Put(bubble).Span(10).At(cx + 190, cy - 150).Scale(0.3).Alpha(0).Tween(16).Scale(1).Alpha(1).Tween(40).Tween(last).Alpha(0);
 }
 
-void SoftWobble(MovieDraft& movie, ClipDraft& root) {
+void SoftWobble(MovieDraft& movie, ClipDraft& root, int last) {
     ClipDraft& ring = movie.Symbol("SoftRing");
     ring.Draw(Draw::Circle(0, 0, 200).Stroke(12, Colours::lilac, 0.7));
     for (int i = 0; i < 2; ++i) {
@@ -148,52 +147,64 @@ void SoftWobble(MovieDraft& movie, ClipDraft& root) {
 MovieDraft FeedbackMovies::Draft(const std::string& name) {
     MovieDraft movie;
     ClipDraft& root = movie.Root();
+    constexpr int last = frames;
     root.Frames(last);
-    if (name == "dui1") Stars(movie, root);
-    if (name == "dui2") Balloons(movie, root);
-    if (name == "dui3") SmilingSun(movie, root);
-    if (name == "dui4") Confetti(movie, root);
-    if (name == "cuo1") KindFace(movie, root);
-    if (name == "cuo2") SoftWobble(movie, root);
+    if (name == "dui1") Stars(movie, root, last);
+    if (name == "dui2") Balloons(movie, root, last);
+    if (name == "dui3") SmilingSun(movie, root, last);
+    if (name == "dui4") Confetti(movie, root, last);
+    if (name == "cuo1") KindFace(movie, root, last);
+    if (name == "cuo2") SoftWobble(movie, root, last);
     root.Sound(1, name + ".mp3");
     // Played through to here; the stop keeps it from looping if nobody removes it.
     root.StopAtEnd();
     return movie;
 }
 
+// Each chime is short, so that the words after it end well inside the movie.
 ToneSynth FeedbackMovies::SoundOf(const std::string& name) {
     ToneSynth sound;
     if (name == "dui1") {
         // Chimes going up, the last one ringing.
-        sound.Arpeggio({C5, E5, G5, C6}, 0, 120, 500, 0.45).Add({360, 900, E6, 0, 0.25, Timbre::Bell});
+        sound.Arpeggio({C5, E5, G5, C6}, 0, 90, 300, 0.45).Add({270, 400, E6, 0, 0.25, Timbre::Bell});
     } else if (name == "dui2") {
         // Three bubbly rising bloops.
         for (int i = 0; i < 3; ++i)
-            sound.Add({i * 260.0, 230, 300.0 + i * 90, 700.0 + i * 160, 0.45, Timbre::Sine});
-        sound.Add({800, 700, G5, 0, 0.3, Timbre::Bell});
+            sound.Add({i * 160.0, 150, 300.0 + i * 90, 700.0 + i * 160, 0.45, Timbre::Sine});
+        sound.Add({480, 250, G5, 0, 0.3, Timbre::Bell});
     } else if (name == "dui3") {
         // A warm chord that swells, with a little sparkle on top.
-        for (double hz : {C5, E5, G5}) sound.Add({0, 1300, hz, 0, 0.25, Timbre::Sine});
-        sound.Arpeggio({G6, E6, G6}, 500, 140, 300, 0.12);
+        for (double hz : {C5, E5, G5}) sound.Add({0, 600, hz, 0, 0.25, Timbre::Sine});
+        sound.Arpeggio({G6, E6, G6}, 250, 100, 200, 0.12);
     } else if (name == "dui4") {
         // A quick sparkling run.
-        sound.Arpeggio({C6, D6, E6, G6, E6, G6, C6 * 2}, 0, 80, 280, 0.3);
-        sound.Add({600, 900, C6, 0, 0.25, Timbre::Bell});
+        sound.Arpeggio({C6, D6, E6, G6, E6, G6, C6 * 2}, 0, 60, 180, 0.3);
+        sound.Add({420, 300, C6, 0, 0.25, Timbre::Bell});
     } else if (name == "cuo1") {
         // A soft "oh-oh": two round notes going down.
-        sound.Add({0, 320, G4, 0, 0.4, Timbre::Sine}).Add({380, 520, E4, 0, 0.4, Timbre::Sine});
+        sound.Add({0, 280, G4, 0, 0.4, Timbre::Sine}).Add({320, 300, E4, 0, 0.4, Timbre::Sine});
     } else if (name == "cuo2") {
         // A gentle wobbling slide down.
-        sound.Add({0, 800, A4, G4 * 0.85, 0.4, Timbre::Sine, 6, 0.03});
-        sound.Add({850, 300, E5 * 0.75, 0, 0.2, Timbre::Bell});
+        sound.Add({0, 450, A4, G4 * 0.85, 0.4, Timbre::Sine, 6, 0.03});
+        sound.Add({470, 200, E5 * 0.75, 0, 0.2, Timbre::Bell});
     }
     return sound;
+}
+
+std::string FeedbackMovies::WordsOf(const std::string& name) {
+    if (name == "dui1") return "You did it!";
+    if (name == "dui2") return "Well done!";
+    if (name == "dui3") return "Great job!";
+    if (name == "dui4") return "You got it!";
+    if (name == "cuo1") return "Let's try again.";
+    if (name == "cuo2") return "Let's try once more.";
+    return "";
 }
 
 void FeedbackMovies::Make(AssetOutput& out) {
     for (const char* name : {"dui1", "dui2", "dui3", "dui4", "cuo1", "cuo2"}) {
         out.WriteMovie(AssetPaths::Feedback(name), Draft(name));
-        out.Chime(AssetPaths::SharedMovies() + name + ".mp3", SoundOf(name));
+        out.ChimeThenSay(AssetPaths::SharedMovies() + name + ".mp3", SoundOf(name), WordsOf(name));
     }
 }
 

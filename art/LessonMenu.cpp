@@ -88,7 +88,7 @@ MovieDraft LessonMenu::Draft(int lesson) {
     MovieDraft movie;
     ClipDraft& root = movie.Root();
     SharedArt::Page(root, Colours::cream, Lessons::Hue(lesson));
-    Pictures::Cloud(root, 120, 640, 150);
+    Pictures::Cloud(root, 250, 650, 150);  // clear of the back button
     Pictures::Flower(root, 1180, 640, 90, Colours::rose);
     Pictures::Flower(root, 1110, 660, 70, Colours::sun);
     Banner(movie, root, lesson);
@@ -97,8 +97,9 @@ MovieDraft LessonMenu::Draft(int lesson) {
         Point at = EntryCentre(i);
         root.Put(EntryButton(movie, i), "a" + std::to_string(i + 1)).At(at.x, at.y);
     }
-    root.Put(SharedArt::ButtonSymbol(movie, StandardButton::Return), "btnBack")
-        .At(SharedArt::PlaceOf(StandardButton::Return).x, SharedArt::PlaceOf(StandardButton::Return).y);
+    // Not where an activity's Return is (top left): a double tap on Return
+    // must not land on the menu's back button and leave the lesson too.
+    root.Put(SharedArt::ButtonSymbol(movie, StandardButton::Return), "btnBack").At(backPlace.x, backPlace.y);
     root.Put(GoalsButton(movie), "mubiao")
         .At(SharedArt::PlaceOf(StandardButton::Intro).x, SharedArt::PlaceOf(StandardButton::Intro).y);
     // Hidden until an activity has loaded, so the menu shows at once.

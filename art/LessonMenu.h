@@ -6,6 +6,7 @@
 #pragma once
 
 #include "art/AssetOutput.h"
+#include "platform/Geometry.h"
 
 namespace art {
 
@@ -15,6 +16,9 @@ public:
     static void Make(AssetOutput& out);
     static MovieDraft Draft(int lesson);
     static platform::Point EntryCentre(int i);  // a1..a4 as i = 0..3
+    // The back button sits in the bottom left corner, away from the place
+    // of an activity's Return (top left), which a double tap would reach.
+    static constexpr platform::Point backPlace{64, 656};
 };
 
 }  // namespace art

@@ -54,27 +54,63 @@ ContentScreen Qingjing() {
     return screen;
 }
 
-// Six pieces to move anywhere; a basket and a pond show where they may go.
+// A woven basket, open at the top, filling a width x height place.
+void Basket(ClipDraft& clip, double width, double height) {
+    const double w = width / 2, top = -height * 0.18, bottom = height / 2 - 6;
+    clip.Draw(Draw::Arc(0, top, w * 0.62, -80, 80).Stroke(14, Colours::cocoa));  // the handle
+    clip.Draw(Draw::Arc(0, top, w * 0.62, -80, 80).Stroke(4, Colours::ink, 0.5));
+    const Drawing body = Draw::Polygon({{-w, top}, {w, top}, {w * 0.8, bottom}, {-w * 0.8, bottom}});
+    Drawing shadow = body;
+    clip.Draw(shadow.Fill(Colours::ink, 0.15)).At(4, 6);
+    Drawing wicker = body;
+    clip.Draw(wicker.Fill(Colours::peach).Stroke(4, Colours::ink));
+    for (int i = 1; i < 4; ++i) {
+        const double y = top + (bottom - top) * i / 4, inset = 0.2 * w * i / 4;
+        clip.Draw(Draw::Line(-w + inset + 6, y, w - inset - 6, y).Stroke(4, Colours::cocoa, 0.7));
+    }
+    for (int i = -3; i <= 3; ++i)
+        clip.Draw(Draw::Line(i * w * 0.27, top + 4, i * w * 0.22, bottom - 4).Stroke(3, Colours::cocoa, 0.45));
+    clip.Draw(Draw::Box(0, top, width + 12, 18, 9).Fill(Colours::cocoa).Stroke(4, Colours::ink));  // the rim
+}
+
+// A pond of blue water with ripples and a few reeds on its bank.
+void Pond(ClipDraft& clip, double width, double height) {
+    clip.Draw(Draw::Ellipse(0, 8, width / 2, height / 2 - 8).Fill(Colours::leaf, 0.5));
+    clip.Draw(Draw::Ellipse(0, 12, width / 2 - 14, height / 2 - 24).Fill(Colours::sky).Stroke(4, Colours::ink));
+    for (const Point ripple : {Point{-110, 40}, Point{90, -20}, Point{30, 70}})
+        clip.Draw(Draw::Arc(ripple.x, ripple.y, 26, -60, 60).Stroke(4, Colours::white, 0.8));
+    for (const double x : {-width / 2 + 18, width / 2 - 22}) {
+        clip.Draw(Draw::Line(x, 40, x - 6, -40).Stroke(5, Colours::green));
+        clip.Draw(Draw::Ellipse(x - 7, -48, 6, 16).Fill(Colours::cocoa));
+    }
+}
+
+// Six pieces to move anywhere; a basket for the apples and a pond for the fish.
 ContentScreen TanMi1() {
     ContentScreen screen(lesson, "TanMi1", "Put the apples in the basket and the fish in the pond.",
                          {B::Return, B::Intro, B::Restart, B::Next});
-    screen.Area("mat0", Thing::Apple, 440, 270, Colours::cocoa, {330, 290});
-    screen.Area("mat1", Thing::Fish, 440, 270, Colours::sky, {950, 290});
+    screen.Area("mat0", Thing::Apple, 440, 270, Colours::cocoa, {330, 290},
+                [](ClipDraft& clip) { Basket(clip, 440, 270); });
+    screen.Area("mat1", Thing::Fish, 440, 270, Colours::sky, {950, 290},
+                [](ClipDraft& clip) { Pond(clip, 440, 270); });
     const Thing order[] = {Thing::Apple, Thing::Fish, Thing::Fish, Thing::Apple, Thing::Apple, Thing::Fish};
     for (int i = 0; i < 6; ++i) screen.Piece(Name("btn", i), order[i], {265.0 + i * 150, 525}, 112);
     return screen;
 }
 
-// A toy box of twelve things, one copy each, to build groups on the table.
+// A toy box of twelve things, one copy each (twice its size on the table),
+// to build groups on the table. The rotate button turns a copy a degree
+// back at a time, and its arrow says so.
 ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the toy box. Make groups of things that go together.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
     screen.Area("board", 880, 420, Colours::leaf, {510, 370}, Hint::Board());
-    CopyTray tray({1040, 196, 190, 404}, 2, 64, {1185, 150}, {1085, 150});
+    CopyTray tray({990, 196, 244, 404}, 3, 78, {1185, 150}, {1085, 150});
+    tray.TurnsClockwise(false);
     const Thing kinds[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Heart};
     for (int i = 0; i < 12; ++i) {
         Thing thing = kinds[i % 4];
-        tray.Add(ContentSymbols::Picture(screen.Movie(), thing, Things::Colour(thing), 52),
+        tray.Add(ContentSymbols::PieceCard(screen.Movie(), thing, Things::Colour(thing), 62),
                  Hint::Piece(Things::Name(thing)));
     }
     tray.Place(screen);
@@ -104,7 +140,8 @@ ContentScreen Game2() {
     ContentScreen screen(lesson, "Game2", "Drag each picture to the group where it belongs.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     const Thing kinds[] = {Thing::Apple, Thing::Fish, Thing::Flower, Thing::Star};
-    const std::uint32_t hues[] = {Colours::coral, Colours::sky, Colours::rose, Colours::sun};
+    // The flowers' mat is plum: a rose one reads as the apples' pink.
+    const std::uint32_t hues[] = {Colours::coral, Colours::sky, Colours::plum, Colours::sun};
     for (int k = 0; k < 4; ++k) {
         const double x = 190 + k * 300;
         screen.GroupMat(270, 270, hues[k], {x, 285});
@@ -116,18 +153,20 @@ ContentScreen Game2() {
     return screen;
 }
 
-// Four groups of shapes in one colour; each shape goes with its own kind.
+// Four groups of shapes in one colour; each shape goes with its own kind,
+// onto a slot that shows it in that colour, on mats of four colours.
 ContentScreen Game3() {
     ContentScreen screen(lesson, "Game3", "Put each shape with the shapes that look the same.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev, B::Next});
     const Thing shapes[] = {Thing::Circle, Thing::Square, Thing::Triangle, Thing::Heart};
-    const Point mats[] = {{250, 250}, {660, 250}, {250, 480}, {660, 480}};
+    const Point places[] = {{250, 250}, {660, 250}, {250, 480}, {660, 480}};
     for (int k = 0; k < 4; ++k) {
-        const Point m = mats[k];
-        screen.GroupMat(380, 200, Colours::leaf, m);
+        const Point m = places[k];
+        const std::uint32_t mats[] = {Colours::berry, Colours::sun, Colours::sky, Colours::plum};
+        screen.GroupMat(380, 200, mats[k], m);
         for (int j = 0; j < 3; ++j)
             screen.Root().Put(ContentSymbols::Picture(screen.Movie(), shapes[k], Colours::leaf, 62)).At(m.x - 140 + j * 72, m.y);
-        screen.Slot(Name("area", k), shapes[k], {m.x + 110, m.y}, 120);
+        screen.Slot(Name("area", k), shapes[k], Colours::leaf, {m.x + 110, m.y}, 120);
     }
     screen.GroupMat(170, 490, Colours::sand, {1040, 365});
     const int column[] = {2, 0, 3, 1};
@@ -137,9 +176,11 @@ ContentScreen Game3() {
 }
 
 // Stars want yellow, the fish wants blue, the clouds stay white: each shows
-// its colour in the dot beside it.
+// its colour on the paper label beside it (a label, not a bare dot, which beside
+// a cloud reads as a thought bubble), and the narration says the clouds
+// stay white.
 ContentScreen Game4() {
-    ContentScreen screen(lesson, "Game4", "Colour each picture like the little dot beside it.",
+    ContentScreen screen(lesson, "Game4", "Colour each picture like its dot. The clouds stay white.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Prev});
     constexpr std::uint32_t blue = 0x0000FF, yellow = 0xFFFF00;  // the screen's palette
     screen.Root().Draw(Draw::Ellipse(790, 500, 260, 90).Fill(Colours::mist).Stroke(4, Colours::sky));
@@ -164,7 +205,7 @@ ContentScreen Game4() {
         const Part& p = parts[i];
         screen.Patch(Name("btn", i), Things::Region(p.thing, 0, 0, p.size), p.at,
                      p.uncoloured ? Hint::Uncoloured() : Hint::Patch(p.colour));
-        screen.Swatch({p.at.x + p.size * 0.5 + 30, p.at.y + p.size * 0.25}, p.colour);
+        screen.SwatchTag({p.at.x + p.size * 0.5 + 42, p.at.y + p.size * 0.25}, p.colour);
     }
     // The fish's eye, above its patch so that it stays when the fish is blue.
     screen.Root().Draw(Draw::Circle(760 - 170 * 0.24, 500 - 170 * 0.05, 8).Fill(Colours::ink));
@@ -175,7 +216,9 @@ ContentScreen Game4() {
 ContentScreen Baobao() {
     ContentScreen screen(lesson, "Baobao", "Put the things that go together in the same box.",
                          {B::Return, B::Intro, B::Restart, B::Check});
-    for (int k = 0; k < 3; ++k) screen.Area(Name("area", k), 340, 250, Colours::cocoa, {250.0 + k * 390, 445}, Hint::AnyGroup());
+    const std::uint32_t boxes[] = {Colours::cocoa, Colours::sky, Colours::plum};
+    for (int k = 0; k < 3; ++k)
+        screen.Area(Name("area", k), 340, 250, boxes[k], {250.0 + k * 390, 445}, Hint::AnyGroup());
     const Thing kinds[] = {Thing::Ball, Thing::Block, Thing::Flower};
     // btn0-2 balls, btn3-5 blocks, btn6-8 flowers, mixed along the row.
     const int row[] = {0, 3, 6, 4, 1, 7, 8, 2, 5};

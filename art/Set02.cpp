@@ -202,9 +202,11 @@ ContentScreen TanMi1() {
     return screen;
 }
 
-// The toy box: the numbers 1 to 9 (copied big), two counter pots that give
-// nine counters each, and one of every other toy, to build "3 and three
-// counters" on the table.
+// The toy box: the numbers 1 to 9 (copied three times as big), two counter
+// pots that give nine counters each, and nine each of four toys worth
+// counting, every piece big enough for a small finger; to build "3 and
+// three counters" (or three apples) on the table. The box holds more than
+// its window shows, so it scrolls.
 ContentScreen TanMi2() {
     ContentScreen screen(lesson, "TanMi2", "Open the box. Put down a number and that many dots.",
                          {B::Return, B::Intro, B::Restart, B::Prev});
@@ -216,24 +218,27 @@ ContentScreen TanMi2() {
     example.WriteCentred("2", Lettering::Numeral(40), -42, 0, 50);
     SharedArt::Dots(example, 2, 26, 0, 13);
     screen.Root().Put(example).At(140, 186).Alpha(0.75);
-    CopyTray tray({960, 202, 300, 404}, 6, 50, {1200, 155}, {1100, 155});
-    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 40);
+    // A copy of a numeral is three times its tray size: the card is as small
+    // as a finger allows (56 with its shadow), so that its copy, 170, takes
+    // no more than a third of the table's height.
+    CopyTray tray({960, 202, 300, 404}, 4, 72, {1200, 155}, {1100, 155});
+    ClipDraft& numeral = ContentSymbols::NumeralCard(movie, 52);
     for (int n = 1; n <= 9; ++n) tray.Add(numeral, Hint::Piece("number" + std::to_string(n)));
-    tray.Add(ContentSymbols::Counter(movie, Colours::coral, 40), Hint::Piece("counter"));
-    tray.Add(ContentSymbols::Counter(movie, Colours::sky, 40), Hint::Piece("counter"));
-    const Thing toys[] = {Thing::Apple, Thing::Fish, Thing::Star,    Thing::Heart, Thing::Flower, Thing::Ball,
-                          Thing::Block, Thing::Sun,  Thing::Balloon, Thing::Cloud, Thing::House,  Thing::Triangle};
-    for (int copy = 0; copy < 3; ++copy)
-        for (Thing toy : toys)
-            tray.Add(ContentSymbols::Picture(movie, toy, Things::Colour(toy), 40), Hint::Piece(Things::Name(toy)));
+    tray.Add(ContentSymbols::Counter(movie, Colours::coral, 62), Hint::Piece("counter"));
+    tray.Add(ContentSymbols::Counter(movie, Colours::sky, 62), Hint::Piece("counter"));
+    const Thing toys[] = {Thing::Apple, Thing::Fish, Thing::Star, Thing::Balloon};
+    for (Thing toy : toys)
+        for (int copy = 0; copy < 9; ++copy)
+            tray.Add(ContentSymbols::PieceCard(movie, toy, Things::Colour(toy), 58), Hint::Piece(Things::Name(toy)));
     tray.Place(screen);
     return screen;
 }
 
-// Colour the star and the apple like their dots; in each box of nine, mark
-// the card with just one thing.
+// Colour the star and the apple like their dots; in each box of nine cards,
+// each with one apple or one fish, mark just one card: Check counts the
+// marks in a box, so every card must be a right answer.
 ContentScreen Game1() {
-    ContentScreen screen(lesson, "Game1", "Colour like the dots. Then mark the card with one.",
+    ContentScreen screen(lesson, "Game1", "Colour like the dots. Mark just one apple and one fish.",
                          {B::Return, B::Intro, B::Restart, B::Check, B::Next});
     constexpr std::uint32_t red = 0xFF0000, yellow = 0xFFFF00;  // the screen's palette
     screen.PaintBox({90, 362}, 2);
@@ -249,17 +254,25 @@ ContentScreen Game1() {
     struct Group {
         Thing thing;
         double x;
-        int counts[9];
+        std::uint32_t mat;
+        std::uint32_t colours[3];  // the one thing on each card, in turn
     };
-    const Group groups[] = {{Thing::Apple, 590, {3, 2, 1, 4, 2, 3, 5, 2, 4}},
-                            {Thing::Fish, 950, {2, 4, 3, 5, 2, 3, 1, 4, 2}}};
+    const Group groups[] = {{Thing::Apple, 590, Colours::coral, {Colours::red, Colours::green, Colours::yellow}},
+                            {Thing::Fish, 950, Colours::sky, {Colours::sky, Colours::orange, Colours::purple}}};
     for (int g = 0; g < 2; ++g) {
         const Group& group = groups[g];
-        screen.GroupMat(330, 470, g ? Colours::sky : Colours::coral, {group.x, 375});
+        screen.GroupMat(330, 470, group.mat, {group.x, 375});
         AskForOne(screen, group.thing, {group.x, 192}, 150, 76);
-        for (int i = 0; i < 9; ++i)
-            CountCard(screen, Name("btn", g * 9 + i), group.thing, group.counts[i], 96, 2,
-                      {group.x + (i % 3 - 1) * 105, 300.0 + (i / 3) * 105}, group.counts[i] == 1);
+        for (int i = 0; i < 9; ++i) {
+            const std::uint32_t colour = group.colours[(i + i / 3) % 3];
+            const std::string id = "OneCard_" + Things::Name(group.thing) + "_" + Hint::Hex(colour).substr(1);
+            // Any one card of the box answers.
+            screen
+                .Choice(Name("btn", g * 9 + i), id, 96, 96, 2,
+                        [&](ClipDraft& face) { Things::Draw(face, group.thing, 0, 0, 60, colour); },
+                        {group.x + (i % 3 - 1) * 105, 300.0 + (i / 3) * 105}, true)
+                .Hint(Hint::OneOf(Things::Name(group.thing)));
+        }
     }
     return screen;
 }
@@ -402,7 +415,7 @@ ContentScreen Baobao() {
                         {Thing::Heart, {4, 1, 3}}, {Thing::Flower, {1, 2, 4}}, {Thing::Ball, {3, 4, 1}}};
     for (int r = 0; r < 6; ++r) {
         const double x = r < 3 ? 310 : 970, y = 200 + (r % 3) * 162;
-        screen.GroupMat(530, 150, Colours::cardHues[r], {x, y});
+        screen.GroupMat(530, 150, Colours::matHues[r], {x, y});
         AskForOne(screen, rows[r].thing, {x - 190, y}, 96, 124);
         for (int i = 0; i < 3; ++i)
             CountCard(screen, Name("btn", r * 3 + i), rows[r].thing, rows[r].counts[i], 124, 2,

@@ -353,7 +353,7 @@ ContentScreen Game4() {
         const int length = rowLengths[row];
         for (int k = 0; k < length; ++k, ++index) {
             const bool star = index == 5 || index == 19 || index == 27;
-            const Point at{770 + (k - (length - 1) / 2.0) * 100, 190 + row * 112};
+            const Point at{770 + (k - (length - 1) / 2.0) * 100, 190.0 + row * 112};
             const Thing thing = star ? Thing::Star : Thing::Circle;
             screen.Patch(Name("btn", index), Things::Region(thing, 0, 0, star ? 100 : 76), at,
                          star ? Hint::AnyColour() : Hint::Uncoloured());

@@ -81,14 +81,29 @@ void TickIcon(ClipDraft& clip) {
 
 }  // namespace
 
+ClipDraft& SharedArt::IntroPulse(MovieDraft& movie) {
+    if (movie.Has("IntroPulse")) return movie.Symbol("IntroPulse");
+    ClipDraft& pulse = movie.Symbol("IntroPulse");
+    // Two seconds a beat, looping: out from the rim and fading, then a rest.
+    pulse.Frames(pulseFrames);
+    const double grown = (buttonReach - 1) / (buttonRadius + 4);
+    pulse.Draw(Draw::Circle(0, 0, buttonRadius + 2).Stroke(4, Colours::sun))
+        .Alpha(0.9)
+        .Tween(pulseFrames * 3 / 4).Scale(grown).Alpha(0)
+        .Hold(pulseFrames);
+    return pulse;
+}
+
 ClipDraft& SharedArt::ButtonSymbol(MovieDraft& movie, StandardButton button) {
     std::string id = "Std_" + InstanceName(button);
     if (movie.Has(id)) return movie.Symbol(id);
     ClipDraft& clip = movie.Symbol(id);
     switch (button) {
     case StandardButton::Intro:
-        // Frame 2 (playing): a warm halo and sound waves going out.
+        // Frame 1 (resting): a slow ring pulsing out, so that a child finds
+        // the spoken help. Frame 2 (playing): a warm halo and sound waves.
         clip.Frames(2);
+        clip.Put(IntroPulse(movie)).Span(1, 1);
         clip.Draw(Draw::Circle(0, 0, buttonRadius + 9).Stroke(6, Colours::sun)).Span(2, 2);
         ButtonFace(clip, 0, 0, buttonRadius, Colours::buttonIntro);
         SpeakerIcon(clip, 1, 1);

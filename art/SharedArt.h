@@ -28,8 +28,13 @@ public:
     static std::string InstanceName(StandardButton button);  // "btnIntro" ...
     static platform::Point PlaceOf(StandardButton button);
     // The button's symbol, added to the movie on first use. btnIntro has two
-    // frames: 1 resting, 2 playing; every button stops on its frame 1.
+    // frames: 1 resting (with the pulse below), 2 playing; every button stops
+    // on its frame 1.
     static ClipDraft& ButtonSymbol(MovieDraft& movie, StandardButton button);
+    // The ring that pulses slowly out of the resting speaker button: a loop
+    // of `pulseFrames`, never wider than buttonReach.
+    static ClipDraft& IntroPulse(MovieDraft& movie);
+    static constexpr int pulseFrames = 48;
     static void PlaceButtons(MovieDraft& movie, ClipDraft& screen, std::initializer_list<StandardButton> buttons);
 
     // A full-stage page in a calm colour with a soft hill at the bottom.

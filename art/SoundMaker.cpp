@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when the way sounds are made changes, so old cache entries are not reused.
-constexpr const char* pipelineVersion = "sounds-1";
+constexpr const char* pipelineVersion = "sounds-2";
 const std::vector<std::string> encoderSettings = {"--quiet", "-m", "m", "--resample", "22.05", "-b", "56"};
 
 bool SameFileContent(const fs::path& a, const fs::path& b) {
@@ -50,26 +50,11 @@ bool WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-SoundMaker::SoundMaker(std::string cacheFolder) : cacheFolder(std::move(cacheFolder)) {
-    std::string flite = Tool::Find("flite");
-    ChooseVoice(!flite.empty() ? flite : Tool::Find("espeak-ng"));
-    encoder = Tool::Find("lame");
-}
+SoundMaker::SoundMaker(std::string cacheFolder)
+    : cacheFolder(std::move(cacheFolder)), narrator(Narrator::Found()), encoder(Tool::Find("lame")) {}
 
 SoundMaker::SoundMaker(std::string cacheFolder, std::string voiceProgram, std::string encoderProgram)
-    : cacheFolder(std::move(cacheFolder)), encoder(std::move(encoderProgram)) {
-    ChooseVoice(voiceProgram);
-}
-
-void SoundMaker::ChooseVoice(const std::string& program) {
-    voice = program;
-    if (program.empty())
-        voiceName.clear();
-    else if (fs::path(program).filename().string().find("flite") != std::string::npos)
-        voiceName = "flite slt";
-    else
-        voiceName = "espeak-ng en-us";
-}
+    : cacheFolder(std::move(cacheFolder)), narrator(std::move(voiceProgram)), encoder(std::move(encoderProgram)) {}
 
 std::string SoundMaker::Hash(const std::string& text) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -85,18 +70,26 @@ std::string SoundMaker::Hash(const std::string& text) {
 std::string SoundMaker::KeyOf(const SoundRequest& request) const {
     std::string recipe = std::string(pipelineVersion) + "|";
     for (const std::string& setting : encoderSettings) recipe += setting + " ";
-    if (request.tones)
-        recipe += "|" + request.tones->Describe();
-    else
-        recipe += "|voice " + voiceName + "|" + request.text;
+    if (request.tones) recipe += "|" + request.tones->Describe();
+    if (!request.text.empty()) recipe += "|voice " + VoiceName() + "|" + request.text;
     return Hash(recipe);
 }
 
-bool SoundMaker::Speak(const std::string& text, const std::string& wavPath) const {
-    if (voiceName.rfind("flite", 0) == 0)
-        // A little slower than the voice's own pace: the listeners are four.
-        return Tool::Run({voice, "-voice", "slt", "--setf", "duration_stretch=1.15", "-t", text, "-o", wavPath}) == 0;
-    return Tool::Run({voice, "-v", "en-us", "-s", "135", "-p", "55", "-w", wavPath, text}) == 0;
+std::optional<Waveform> SoundMaker::Compose(const SoundRequest& request, const std::string& scratch,
+                                            std::string& failure) const {
+    Waveform sound({}, Narrator::rate);
+    if (request.tones) sound = request.tones->Sound();
+    // Without a voice a chime with words is still a chime.
+    if (request.text.empty() || !narrator.CanSpeak()) return sound;
+    std::string error;
+    std::optional<Waveform> spoken = narrator.Speak(request.text, scratch, error);
+    if (!spoken) {
+        failure = request.path + ": " + error;
+        return std::nullopt;
+    }
+    if (!request.tones) return spoken;
+    sound.MixIn(*spoken, request.tones->LengthMs() / 1000.0);
+    return sound;
 }
 
 bool SoundMaker::Encode(const std::string& wavPath, const std::string& mp3Path) const {
@@ -112,16 +105,16 @@ SoundMaker::Outcome SoundMaker::EnsureCached(const SoundRequest& request, const 
     fs::path cached = fs::path(cacheFolder) / (key + ".mp3");
     std::error_code error;
     if (fs::exists(cached, error)) return Outcome::Reused;
-    bool spoken = !request.tones;
-    if (!CanEncode() || (spoken && voiceName.empty())) return Outcome::Skipped;
+    const bool speechOnly = !request.tones;
+    if (!CanEncode() || (speechOnly && !narrator.CanSpeak())) return Outcome::Skipped;
 
     // Part files first, renamed into place: a stopped build never leaves a half MP3 in the cache.
     fs::path wav = fs::path(cacheFolder) / (key + ".part.wav");
     fs::path part = fs::path(cacheFolder) / (key + ".part.mp3");
-    bool ok = spoken ? Speak(request.text, wav.string()) : WriteBytes(wav, request.tones->Wav());
-    if (!ok)
-        failure = request.path + ": the voice could not speak \"" + request.text + "\"";
-    else if (!Encode(wav.string(), part.string()))
+    std::optional<Waveform> sound = Compose(request, (fs::path(cacheFolder) / (key + ".part")).string(), failure);
+    if (sound && !WriteBytes(wav, sound->Wav()))
+        failure = request.path + ": cannot write " + wav.string();
+    else if (sound && !Encode(wav.string(), part.string()))
         failure = request.path + ": lame could not encode the sound";
     fs::remove(wav, error);
     if (failure.empty()) {
@@ -139,10 +132,10 @@ SoundReport SoundMaker::Make(const std::vector<SoundRequest>& requests, const st
     fs::create_directories(cacheFolder, error);
     if (!CanEncode())
         report.notes.push_back("sounds: lame was not found, so no MP3 is made and the course runs silent "
-                               "(apt-get install lame flite)");
-    else if (voiceName.empty())
-        report.notes.push_back("sounds: no offline voice (flite or espeak-ng) was found, so narration is left out "
-                               "(apt-get install flite)");
+                               "(apt-get install lame festival festvox-us-slt-hts)");
+    else if (!narrator.CanSpeak())
+        report.notes.push_back("sounds: no offline voice (festival with festvox-us-slt-hts, flite or espeak-ng) was "
+                               "found, so narration is left out (apt-get install festival festvox-us-slt-hts)");
 
     // Each distinct sound is made once, however many paths share it.
     std::vector<std::string> keys;

@@ -1,9 +1,10 @@
-// Turns the generator's sound requests into MP3 files: narration through an
-// offline voice (flite with the slt voice, else espeak-ng), little sounds
-// through ToneSynth, both encoded with lame. Every result is kept in a cache
-// folder under a hash of what made it (text, voice, tones, encoder settings),
-// so a sound is made again only when its text or tones change. Without the
-// tools nothing is made, one line says so, and the course runs silent.
+// Turns the generator's sound requests into MP3 files: narration through the
+// Narrator (festival's slt HTS voice, else flite, else espeak-ng), little
+// sounds through ToneSynth, a chime followed by spoken words for the
+// feedback, all encoded with lame. Every result is kept in a cache folder
+// under a hash of what made it (text, voice, tones, encoder settings), so a
+// sound is made again only when its text or tones change. Without the tools
+// nothing is made, one line says so, and the course runs silent.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "art/Narrator.h"
 #include "art/ToneSynth.h"
 
 namespace art {
 
+// Narration (text alone), a tone sound (tones alone), or both: the tones,
+// then the text spoken as they end.
 struct SoundRequest {
     std::string path;  // relative to the output folder
     std::string text;  // narration; empty for a tone sound
@@ -35,8 +39,8 @@ public:
     explicit SoundMaker(std::string cacheFolder);
     SoundMaker(std::string cacheFolder, std::string voiceProgram, std::string encoderProgram);
 
-    // "flite slt", "espeak-ng" or "" (no voice found).
-    const std::string& VoiceName() const { return voiceName; }
+    // "festival slt-hts r0.85", "flite slt", "espeak-ng en-us" or "" (no voice found).
+    const std::string& VoiceName() const { return narrator.Name(); }
     bool CanEncode() const { return !encoder.empty(); }
 
     // The cache key of a request: the same request always gives the same key.
@@ -55,13 +59,12 @@ private:
     enum class Outcome { Made, Reused, Skipped, Failed };
     Outcome EnsureCached(const SoundRequest& request, const std::string& key, std::string& failure) const;
     bool Encode(const std::string& wavPath, const std::string& mp3Path) const;
-    bool Speak(const std::string& text, const std::string& wavPath) const;
-    void ChooseVoice(const std::string& program);
+    // The request's sound, ready for the encoder.
+    std::optional<Waveform> Compose(const SoundRequest& request, const std::string& scratch, std::string& failure) const;
 
     std::string cacheFolder;
-    std::string voice;       // program path
-    std::string voiceName;   // what the key and the notes call it
-    std::string encoder;     // lame's path
+    Narrator narrator;
+    std::string encoder;  // lame's path
 };
 
 }  // namespace art

@@ -72,17 +72,9 @@ double Wave(Timbre timbre, double phase, double t) {
     return 0;
 }
 
-void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void PutText(std::vector<std::uint8_t>& out, const char* text) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(text[i]));
-}
-
 }  // namespace
 
-std::vector<std::uint8_t> ToneSynth::Wav() const {
+Waveform ToneSynth::Sound() const {
     size_t count = static_cast<size_t>(std::ceil(LengthMs() / 1000.0 * sampleRate)) + sampleRate / 20;  // a little tail
     std::vector<double> mix(count, 0.0);
     for (const Tone& tone : tones) {
@@ -101,27 +93,11 @@ std::vector<std::uint8_t> ToneSynth::Wav() const {
     double peak = 0;
     for (double v : mix) peak = std::max(peak, std::fabs(v));
     double gain = peak > 0.9 ? 0.9 / peak : 1.0;
-
-    std::vector<std::uint8_t> wav;
-    std::uint32_t dataBytes = static_cast<std::uint32_t>(count * 2);
-    PutText(wav, "RIFF");
-    PutLittleEndian(wav, 36 + dataBytes, 4);
-    PutText(wav, "WAVE");
-    PutText(wav, "fmt ");
-    PutLittleEndian(wav, 16, 4);
-    PutLittleEndian(wav, 1, 2);  // PCM
-    PutLittleEndian(wav, 1, 2);  // mono
-    PutLittleEndian(wav, sampleRate, 4);
-    PutLittleEndian(wav, sampleRate * 2, 4);
-    PutLittleEndian(wav, 2, 2);
-    PutLittleEndian(wav, 16, 2);
-    PutText(wav, "data");
-    PutLittleEndian(wav, dataBytes, 4);
-    for (double v : mix) {
-        auto sample = static_cast<std::int16_t>(std::lround(std::clamp(v * gain, -1.0, 1.0) * 32767));
-        PutLittleEndian(wav, static_cast<std::uint16_t>(sample), 2);
-    }
-    return wav;
+    std::vector<float> samples(count);
+    for (size_t i = 0; i < count; ++i) samples[i] = static_cast<float>(std::clamp(mix[i] * gain, -1.0, 1.0));
+    return Waveform(std::move(samples), sampleRate);
 }
+
+std::vector<std::uint8_t> ToneSynth::Wav() const { return Sound().Wav(); }
 
 }  // namespace art

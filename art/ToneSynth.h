@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "art/Waveform.h"
+
 namespace art {
 
 enum class Timbre {
@@ -40,6 +42,7 @@ public:
     std::string Describe() const;
     // The whole sound as a RIFF WAV file; peaks are limited so chords never clip.
     std::vector<std::uint8_t> Wav() const;
+    Waveform Sound() const;
 
 private:
     std::vector<Tone> tones;

@@ -2,14 +2,18 @@
 // application folder. Run by the build; also by hand:
 //   pinwheel-art --out DIR [--cache DIR] [--only shell,set01] [--jobs N]
 //   pinwheel-art --list
+//   pinwheel-art --narration                  (every narrated file and its words)
 //   pinwheel-art --out DIR --shots PNGDIR     (pictures of the main screens)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "art/AssetOutput.h"
 #include "art/RecipeBook.h"
@@ -23,12 +27,14 @@ struct Options {
     std::vector<std::string> only;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool list = false;
+    bool narration = false;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: pinwheel-art --out DIR [--cache DIR] [--only NAME[,NAME...]] [--jobs N] [--shots DIR]\n"
-                 "       pinwheel-art --list\n");
+                 "       pinwheel-art --list\n"
+                 "       pinwheel-art --narration\n");
 }
 
 std::vector<std::string> SplitCommas(const std::string& text) {
@@ -62,12 +68,14 @@ bool Parse(int argc, char** argv, Options& options) {
             options.jobs = std::max(1, std::atoi(text.c_str()));
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--narration") {
+            options.narration = true;
         } else {
             std::fprintf(stderr, "pinwheel-art: unknown argument \"%s\"\n", arg.c_str());
             return false;
         }
     }
-    return options.list || !options.out.empty();
+    return options.list || options.narration || !options.out.empty();
 }
 
 }  // namespace
@@ -83,6 +91,19 @@ int main(int argc, char** argv) {
     if (options.list) {
         for (const art::Recipe& recipe : book.All())
             std::printf("%-10s %-8s %s\n", recipe.name.c_str(), recipe.group.c_str(), recipe.about.c_str());
+        return 0;
+    }
+    if (options.narration) {
+        // For the measuring script: the words of every narrated sound, one
+        // "path<TAB>words" a line (feedback sounds: the words after the chime).
+        // The recipes write their movies as they go, so into a scratch folder.
+        const auto scratch = std::filesystem::temp_directory_path() / ("pinwheel-narration-" + std::to_string(getpid()));
+        art::AssetOutput listed(scratch.string());
+        for (const art::Recipe& recipe : book.All()) recipe.make(listed);
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+        for (const art::SoundRequest& request : listed.Sounds())
+            if (!request.text.empty()) std::printf("%s\t%s\n", request.path.c_str(), request.text.c_str());
         return 0;
     }
     std::vector<std::string> unknown;
@@ -103,6 +124,7 @@ int main(int argc, char** argv) {
     for (const std::string& note : sounds.notes) std::printf("pinwheel-art: %s\n", note.c_str());
     for (const std::string& failure : sounds.failures) std::fprintf(stderr, "pinwheel-art: %s\n", failure.c_str());
     for (const std::string& problem : out.Problems()) std::fprintf(stderr, "pinwheel-art: %s\n", problem.c_str());
+    for (const std::string& warning : out.Warnings()) std::printf("pinwheel-art: warning: %s\n", warning.c_str());
     std::printf("pinwheel-art: %zu movies (%d rewritten), %zu sounds (%d made, %d reused, %d skipped) in %.2f s\n",
                 out.Movies().size(), out.MoviesRewritten(), out.Sounds().size(), sounds.made, sounds.reused,
                 sounds.skipped, seconds);

@@ -84,14 +84,22 @@ void Audio::Poll() {
 
 int Audio::PlayingCount() const { return static_cast<int>(playing.size()); }
 
+std::string AudioBackend::FileProblem(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_regular_file(status)) return "";
+    return std::filesystem::exists(status) ? "not a file" : "no such file";
+}
+
 // --- RecordingAudio ---
 
 AudioBackend::Voice RecordingAudio::Start(const std::string& path, std::string* error) {
-    std::error_code ec;
-    if (requireFiles && !std::filesystem::is_regular_file(path, ec)) {
-        log.push_back({"fail", path});
-        if (error) *error = "no such file";
-        return 0;
+    if (requireFiles) {
+        if (std::string problem = FileProblem(path); !problem.empty()) {
+            log.push_back({"fail", path});
+            if (error) *error = std::move(problem);
+            return 0;
+        }
     }
     const Voice voice = next++;
     running.push_back({voice, path});

@@ -24,6 +24,11 @@ public:
     virtual void Stop(Voice voice) = 0;
     // Voices that ended by themselves since the last call.
     virtual std::vector<Voice> TakeFinished() = 0;
+
+    // Why the file cannot be opened as a sound, in the words every backend
+    // uses: "no such file", "not a file" (a folder of that name), or empty
+    // when it is a file.
+    static std::string FileProblem(const std::string& path);
 };
 
 class Audio;

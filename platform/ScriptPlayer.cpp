@@ -154,7 +154,11 @@ ScriptPlayer::Failure ScriptPlayer::Drag(const Args& args, int number) {
         if (Failure failure = PointOfName(args[1], to, onto)) return failure;
     }
     NoteIfPressMisses(*object, args[0], from, number);
+    // A frame passes with the pointer over the press point before the press,
+    // as under a finger that comes down where the pointer already is: code
+    // that reads the pointer on the frame tick sees the press point first.
     stage.PointerMove(from);
+    stage.Tick();
     stage.PointerDown(from);
     stage.Tick();
     for (int step = 1; step <= kDragSteps; ++step) {

@@ -27,9 +27,10 @@ public:
         std::string message;  // what is wrong with it
     };
 
-    // A drag moves the pointer in this many steps, one frame tick after the
-    // press and after each step, so code that follows the pointer on the
-    // frame tick sees the whole way.
+    // A drag moves the pointer in this many steps to its end point, with one
+    // frame tick at the press point before the press, one after it and one
+    // after each step, so code that follows the pointer on the frame tick
+    // sees the whole way.
     static constexpr int kDragSteps = 8;
     // Limits that catch a typing slip before it runs for hours.
     static constexpr double kLongestWaitMs = 3600000;

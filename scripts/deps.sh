@@ -3,7 +3,8 @@
 # to run when we are not root. Sourced by the other scripts.
 PINWHEEL_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
   fonts-sil-andika fonts-dejavu-core nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  flite espeak-ng lame)
+  festival festvox-us-slt-hts flite espeak-ng lame
+  desktop-file-utils appstream lintian dpkg-dev file)
 
 pinwheel_missing_packages() {
   local missing=()

@@ -24,6 +24,7 @@ void DragFreePieces::Setup(platform::Clip& holder, int btnCount, std::string_vie
 
 void DragFreePieces::ResetPieces(Rotation rotation) {
     platform::Debug("restart Drag_Free_Copy");
+    DragPieces::EndDragOf(btns);
     rotator.Clear();
     for (const auto& pieceRef : btns) {
         platform::Clip* piece = pieceRef.Get();

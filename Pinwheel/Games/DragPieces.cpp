@@ -65,6 +65,18 @@ void DragPieces::StopDrag(const platform::DisplayObject& object) {
     if (platform::Stage* stage = StageOf(object)) stage->StopDrag();
 }
 
+void DragPieces::EndDragOf(const List& pieces) {
+    for (const auto& pieceRef : pieces) {
+        const platform::Clip* piece = pieceRef.Get();
+        if (!piece) continue;
+        platform::Stage* stage = piece->GetStage();
+        if (stage && stage->Dragged() == piece) {
+            stage->StopDrag();
+            return;
+        }
+    }
+}
+
 void DragPieces::MakeDraggable(platform::Clip& piece, const HandlerLife& life, Raise raise,
                                std::function<void(platform::Clip&)> released) {
     auto onRelease = std::make_shared<std::function<void(platform::Clip&)>>(std::move(released));

@@ -47,6 +47,10 @@ public:
     static void StartDrag(platform::DisplayObject& object, platform::DragAnchor anchor,
                           std::optional<platform::Rect> bounds = std::nullopt);
     static void StopDrag(const platform::DisplayObject& object);
+    // For a Restart that puts the pieces back: a drag of one of them (its
+    // release missed) would carry it off again at the next move, so it ends
+    // here. A drag of anything else goes on.
+    static void EndDragOf(const List& pieces);
 
     enum class Raise { No, Yes };
     // A press on the piece (or a child of it) drags it, keeping its offset

@@ -20,7 +20,10 @@ void DragSlots::Setup(platform::Clip& container, std::string_view btnName, int p
     areas = DragPieces::Find(container, areaName, slotCount, templateName);
 }
 
-void DragSlots::Restart() { Common::ResetBtnPos(btns); }
+void DragSlots::Restart() {
+    DragPieces::EndDragOf(btns);
+    Common::ResetBtnPos(btns);
+}
 
 void DragSlots::Snap(platform::Clip& piece, const platform::Clip& slot) {
     piece.SetX(slot.X());

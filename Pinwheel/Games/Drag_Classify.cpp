@@ -37,6 +37,7 @@ void Drag_Classify::Released(platform::Clip& piece) {
 
 void Drag_Classify::Restart() {
     platform::Debug("restart");
+    DragPieces::EndDragOf(btns);
     rotator.Clear();
     for (const auto& pieceRef : btns) {
         platform::Clip* piece = pieceRef.Get();

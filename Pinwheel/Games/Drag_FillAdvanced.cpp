@@ -40,6 +40,7 @@ void Drag_FillAdvanced::Miss(platform::Clip& piece) {
 }
 
 void Drag_FillAdvanced::Restart() {
+    DragPieces::EndDragOf(btns);
     if (!isMatrix) {
         Common::ResetBtnPos(btns);
         return;

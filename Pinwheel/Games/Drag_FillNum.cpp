@@ -42,6 +42,7 @@ void Drag_FillNum::Miss(platform::Clip& piece) {
 }
 
 void Drag_FillNum::Restart() {
+    DragPieces::EndDragOf(btns);
     Common::ResetBtnPos(btns);
     if (!isTransform) return;
     for (const auto& piece : btns)

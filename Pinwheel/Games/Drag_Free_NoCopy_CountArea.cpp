@@ -32,6 +32,7 @@ void Drag_Free_NoCopy_CountArea::InitGame(const std::string& btnName, const std:
 
 void Drag_Free_NoCopy_CountArea::Restart() {
     platform::Debug("restart");
+    DragPieces::EndDragOf(btns);
     Common::ResetBtnPos(btns);
 }
 

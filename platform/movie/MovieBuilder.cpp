@@ -211,7 +211,13 @@ std::optional<MovieError> MovieBuilder::LoadPicture(const std::string& file, con
     if (pixels > MovieLimits::moviePixels) return Error(place, "the movie's pictures hold more than 64 million pixels in all");
     std::string why;
     auto data = BitmapData::LoadPng(resolved->full, &why);
-    if (!data) return Error(place, why.empty() ? "picture \"" + resolved->relative + "\" cannot be read" : why);
+    if (!data) {
+        // The decoder names the file by the path it opened; every message
+        // names it by its path inside the application folder.
+        const std::string opened = "picture " + resolved->full + ": ";
+        if (why.rfind(opened, 0) == 0) why.erase(0, opened.size());
+        return Error(place, "picture \"" + resolved->relative + "\" " + (why.empty() ? "cannot be read" : "cannot be read: " + why));
+    }
     pictures[resolved->relative] = data;
     pictures[file] = std::move(data);
     return std::nullopt;

@@ -1,6 +1,9 @@
 #include "platform/movie/MovieReader.h"
 
+#include <glib.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -53,11 +56,31 @@ std::optional<ReadFailure> CheckNesting(std::string_view text) {
     return std::nullopt;
 }
 
+// The parser quotes what it last read, byte for byte; a debug line must be
+// text, so each byte that is not part of valid UTF-8 is written as \xNN.
+std::string EscapeInvalidUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const gchar* validEnd = at;
+        g_utf8_validate(at, end - at, &validEnd);
+        out.append(at, validEnd);
+        if (validEnd >= end) break;
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(*validEnd));
+        out += escaped;
+        at = validEnd + 1;
+    }
+    return out;
+}
+
 // nlohmann's message after its own "... at line L, column C: " prefix.
 std::string SyntaxMessage(const std::string& what) {
     const std::size_t column = what.find("column ");
     const std::size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    return EscapeInvalidUtf8(colon == std::string::npos ? what : what.substr(colon + 2));
 }
 
 bool EndsWithPng(const std::string& file) {
@@ -403,7 +426,7 @@ Result<Movie> MovieReader::Parse(std::string_view text, const std::string& fileN
     } catch (const ReadFailure& failure) {
         return MovieError{fileName, failure.place, failure.message};
     } catch (const nlohmann::json::exception& error) {
-        return MovieError{fileName, "", error.what()};
+        return MovieError{fileName, "", EscapeInvalidUtf8(error.what())};
     } catch (const std::bad_alloc&) {
         return MovieError{fileName, "", "not enough memory to read the movie"};
     }

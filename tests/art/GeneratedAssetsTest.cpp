@@ -17,6 +17,7 @@
 #include "art/Lettering.h"
 #include "art/RecipeBook.h"
 #include "art/SharedArt.h"
+#include "platform/Mp3Duration.h"
 #include "platform/movie/MovieReader.h"
 
 namespace {
@@ -224,8 +225,8 @@ TEST_F(GeneratedAssets, FeedbackMoviesPlayTheirOwnSoundAndRunToTheirLastFrame) {
         const Symbol* root = movie.Find(movie.root);
         ASSERT_NE(root, nullptr);
         double seconds = root->frames / movie.frameRate;
-        EXPECT_GE(seconds, 1.5);
-        EXPECT_LE(seconds, 2.5);
+        EXPECT_GE(seconds, 2.5) << "time for the chime and the words after it";
+        EXPECT_LE(seconds, 3.0);
         std::string sound;
         for (const Action& action : root->actions) {
             if (action.kind == Action::Kind::PlaySound && action.frame == 1) sound = action.sound;
@@ -240,7 +241,10 @@ TEST_F(GeneratedAssets, FeedbackMoviesPlayTheirOwnSoundAndRunToTheirLastFrame) {
     }
 }
 
-TEST_F(GeneratedAssets, TheNotQuiteClipIsPlacedAsADirectChildOfItsMoviesRoot) {
+// The clip's class needs 82 frames, the movie that places it is shorter:
+// everything the clip shows must be over before the movie ends, or the child
+// sees it cut off in the middle.
+TEST_F(GeneratedAssets, TheNotQuiteClipIsADirectChildOfItsMoviesRootAndEndsWithinIt) {
     Movie movie = Read(art::AssetPaths::Feedback("cuo2"));
     const Symbol* root = movie.Find(movie.root);
     ASSERT_NE(root, nullptr);
@@ -252,6 +256,53 @@ TEST_F(GeneratedAssets, TheNotQuiteClipIsPlacedAsADirectChildOfItsMoviesRoot) {
                     wrong = symbol;
     ASSERT_NE(wrong, nullptr);
     EXPECT_GE(wrong->frames, 82);
+    for (const auto& layer : wrong->layers)
+        for (const Child& child : layer.children) {
+            const int last = child.lastFrame ? child.lastFrame : wrong->frames;
+            EXPECT_LE(last, root->frames) << "the clip still shows something on frame " << last << " of "
+                                          << wrong->frames << ", after its movie's last frame " << root->frames;
+            ASSERT_FALSE(child.keys.empty());
+            EXPECT_EQ(child.keys.back().alpha, 0) << "it fades away before it goes";
+        }
+}
+
+// Praise after every cheer, a kind "try again" after every fail, each line
+// its own; the sounds themselves are measured against the movies below.
+TEST_F(GeneratedAssets, FeedbackSoundsEndInSpokenWords) {
+    std::map<std::string, const art::SoundRequest*> sounds;
+    for (const auto& request : out->Sounds()) sounds[request.path] = &request;
+    std::set<std::string> cheers, fails;
+    for (const char* name : {"dui1", "dui2", "dui3", "dui4", "cuo1", "cuo2"}) {
+        SCOPED_TRACE(name);
+        const auto found = sounds.find(art::AssetPaths::SharedMovies() + name + ".mp3");
+        ASSERT_NE(found, sounds.end());
+        const art::SoundRequest& request = *found->second;
+        ASSERT_TRUE(request.tones.has_value()) << "a chime first";
+        EXPECT_LT(request.tones->LengthMs(), 900) << "a short one, so the words fit";
+        EXPECT_FALSE(request.text.empty());
+        (name[0] == 'd' ? cheers : fails).insert(request.text);
+    }
+    EXPECT_EQ(cheers.size(), 4u);
+    EXPECT_EQ(fails.size(), 2u);
+    for (const std::string& line : fails) EXPECT_NE(line.find("try"), std::string::npos) << line;
+}
+
+// The shipped sounds, as the build made them with the real voice: each
+// feedback sound ends before its movie does (the shell unloads the movie,
+// and its sound with it, on the last frame).
+TEST_F(GeneratedAssets, EachShippedFeedbackSoundEndsBeforeItsMovie) {
+    const fs::path shipped = PINWHEEL_BIN_DIR;
+    for (const char* name : {"dui1", "dui2", "dui3", "dui4", "cuo1", "cuo2"}) {
+        SCOPED_TRACE(name);
+        const fs::path sound = shipped / (art::AssetPaths::SharedMovies() + name + ".mp3");
+        if (!fs::exists(sound)) GTEST_SKIP() << "the build made no sounds (no lame or voice): " << sound;
+        const auto ms = platform::Mp3FileDurationMs(sound.string());
+        ASSERT_TRUE(ms.has_value()) << sound;
+        Movie movie = Read(art::AssetPaths::Feedback(name));
+        const double movieMs = 1000.0 * movie.Find(movie.root)->frames / movie.frameRate;
+        EXPECT_LE(*ms, movieMs - 250) << "the words are cut off by the end of the movie";
+        EXPECT_GE(*ms, 1200) << "a chime alone: the words are missing";
+    }
 }
 
 TEST_F(GeneratedAssets, EverySoundTheShellLoadsIsRequestedWithSomethingToSay) {

@@ -12,6 +12,7 @@
 #include "art/AssetPaths.h"
 #include "art/IndexMovie.h"
 #include "art/LessonMenu.h"
+#include "art/SharedArt.h"
 #include "platform/MovieHolder.h"
 #include "platform/Stage.h"
 
@@ -86,8 +87,14 @@ TEST_F(PointerTargets, MenuEntriesAreReachableUntilTheContainerCoversThem) {
         EXPECT_EQ(TargetAt(at.x, at.y), "a" + std::to_string(i + 1));
         EXPECT_EQ(TargetAt(at.x, at.y + 120), "a" + std::to_string(i + 1));  // the word under the picture
     }
-    EXPECT_EQ(TargetAt(64, 60), "btnBack");
+    EXPECT_EQ(TargetAt(art::LessonMenu::backPlace.x, art::LessonMenu::backPlace.y), "btnBack");
     EXPECT_EQ(TargetAt(1216, 60), "mubiao");
+    // A double tap on an activity's Return brings the menu under the second
+    // tap: there, nothing leaves the lesson.
+    const platform::Point back = art::SharedArt::PlaceOf(art::StandardButton::Return);
+    for (double dx : {-art::SharedArt::buttonRadius, 0.0, art::SharedArt::buttonRadius})
+        for (double dy : {-art::SharedArt::buttonRadius, 0.0, art::SharedArt::buttonRadius})
+            EXPECT_NE(TargetAt(back.x + dx, back.y + dy), "btnBack") << "at Return's place, offset " << dx << ", " << dy;
 
     menu->ChildByName("container")->SetVisible(true);
     for (int i = 0; i < 4; ++i) {

@@ -97,12 +97,14 @@ TEST_F(SoundMakerTest, PruneRemovesOnlyCachedSoundsNoRequestNeeds) {
 TEST_F(SoundMakerTest, KeysFollowTheTextTheVoiceAndTheTones) {
     art::SoundMaker flite("c", "/usr/bin/flite", "/usr/bin/lame");
     art::SoundMaker espeak("c", "/usr/bin/espeak-ng", "/usr/bin/lame");
+    art::SoundMaker festival("c", "/usr/bin/text2wave", "/usr/bin/lame");
     art::SoundRequest hello{"a.mp3", "Hello", std::nullopt};
     art::SoundRequest helloElsewhere{"b.mp3", "Hello", std::nullopt};
     art::SoundRequest bye{"a.mp3", "Bye", std::nullopt};
     EXPECT_EQ(flite.KeyOf(hello), flite.KeyOf(helloElsewhere));  // the path does not matter
     EXPECT_NE(flite.KeyOf(hello), flite.KeyOf(bye));
     EXPECT_NE(flite.KeyOf(hello), espeak.KeyOf(hello));
+    EXPECT_NE(festival.KeyOf(hello), flite.KeyOf(hello));
     art::ToneSynth tones;
     tones.Add({0, 100, 440});
     art::SoundRequest chime{"a.mp3", "", tones};

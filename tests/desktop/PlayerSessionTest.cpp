@@ -180,3 +180,37 @@ TEST(PinwheelPlay, RunsAScriptAndExitsNonZeroNamingTheFaultyLine) {
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.err.find("usage: pinwheel-play"), std::string::npos) << usage.err;
 }
+
+// The cheer and fail movies are chosen at random, so only a fixed seed lets
+// a script print the same on every run: twelve Checks of an empty game of
+// lesson 1 each pick one of the fail movies.
+TEST(PinwheelPlay, AScriptRunTwicePrintsTheSameLines) {
+    if (!std::filesystem::exists(PINWHEEL_BIN_DIR "/pinwheel-play") ||
+        !std::filesystem::exists(PINWHEEL_BIN_DIR "/Volume3"))
+        GTEST_SKIP() << "pinwheel-play or the asset set is not built";
+    soundfiles::ScratchFolder here{"player-seed"};
+    std::string script = "click mcIntro.btn\nwait 400\nclick btn0\nwait 400\nclick a3\nwait 600\n";
+    for (int i = 0; i < 12; ++i) script += "click btnCheck\nwait 3000\n";
+    const auto countFeedback = [](const std::string& out) {
+        std::size_t count = 0;
+        for (std::size_t at = out.find("\nload Volume3/Shared/Swfs/"); at != std::string::npos;
+             at = out.find("\nload Volume3/Shared/Swfs/", at + 1))
+            ++count;
+        return count;
+    };
+
+    for (const std::string seed : {"", "--seed 4242 "}) {
+        const RunResult first = RunPlayer(here, seed + "script.txt", script);
+        const RunResult second = RunPlayer(here, seed + "script.txt", script);
+        ASSERT_EQ(first.status, 0) << first.err;
+        ASSERT_EQ(second.status, 0) << second.err;
+        EXPECT_EQ(countFeedback(first.out), 12u) << "every Check answers with a movie\n" << first.out;
+        EXPECT_EQ(first.out, second.out) << "seed \"" << seed << "\"";
+    }
+
+    for (const char* wrong : {"--seed", "--seed -1", "--seed 12x", "--seed 4294967296"}) {
+        const RunResult refused = RunPlayer(here, std::string(wrong) + " script.txt", script);
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_NE(refused.err.find("--seed needs a whole number"), std::string::npos) << wrong << ": " << refused.err;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <sstream>
+
 #include "SoundFiles.h"
 #include "platform/Debug.h"
 #include "platform/InstancePath.h"
@@ -110,7 +112,7 @@ TEST(ScriptPlayer, NamedClicksAndDragsArriveThroughPointerRouting) {
     // Pressed at its centre (520, 520) and let go at (820, 620): moved by the offset kept.
     EXPECT_DOUBLE_EQ(piece.X(), 800);
     EXPECT_DOUBLE_EQ(piece.Y(), 600);
-    EXPECT_EQ(ticks, ScriptPlayer::kDragSteps + 1) << "a tick after the press and after each step";
+    EXPECT_EQ(ticks, ScriptPlayer::kDragSteps + 2) << "a tick before and after the press and after each step";
 
     // Onto another clip: let go over its centre, so the piece lies on it.
     ASSERT_TRUE(player.RunText("drag piece btn2").ok);
@@ -118,6 +120,33 @@ TEST(ScriptPlayer, NamedClicksAndDragsArriveThroughPointerRouting) {
     EXPECT_DOUBLE_EQ(piece.Y() + 20, 50);
     ASSERT_TRUE(t.stage.DropTarget());
     EXPECT_EQ(t.stage.DropTarget()->Parent(), &t.hostBtn);
+}
+
+// What each frame tick of a drag sees: the pointer over the press point
+// before the press, then the way in even steps to the end point itself, and
+// the release there.
+TEST(ScriptPlayer, ADragTicksAtThePressPointFirstAndMovesTheWholeWay) {
+    TwoScreens t;
+    Box(t.front, "piece", 500, 500, 40, 40);  // pressed at its centre (520, 520)
+    std::vector<std::string> seen;
+    const auto at = [&](const char* what) {
+        const Point p = t.stage.PointerPosition();
+        std::ostringstream line;
+        line << what << " " << p.x << "," << p.y << (t.stage.PointerIsDown() ? " down" : "");
+        seen.push_back(line.str());
+    };
+    t.stage.Root().AddListener(EventType::FrameTick, [&](Event&) { at("tick"); });
+    t.stage.Root().AddListener(EventType::Press, [&](Event&) { at("press"); });
+    t.stage.Root().AddListener(EventType::Release, [&](Event&) { at("release"); });
+    t.stage.PointerMove({10, 10});  // where the last command left the pointer
+
+    ScriptPlayer player(t.stage);
+    ASSERT_TRUE(player.RunText("drag piece 600 440\n").ok);
+    std::vector<std::string> expected = {"tick 520,520", "press 520,520 down", "tick 520,520 down"};
+    for (int step = 1; step <= ScriptPlayer::kDragSteps; ++step)
+        expected.push_back("tick " + std::to_string(520 + 10 * step) + "," + std::to_string(520 - 10 * step) + " down");
+    expected.push_back("release 600,440");
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(ScriptPlayer, TheScriptEndsWhereTheProgramAsksToExit) {

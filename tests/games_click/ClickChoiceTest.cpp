@@ -1,5 +1,8 @@
 // Choice and toggle buttons: Click_RadioBtn, Click_RadioBtnV2, Click_SwitchV2
 // and Click_Switch_CountV2, driven by clicks on a small screen.
+#include <functional>
+#include <memory>
+
 #include "ClickFixture.h"
 #include "Pinwheel/Games/Click_RadioBtn.h"
 #include "Pinwheel/Games/Click_RadioBtnV2.h"
@@ -70,6 +73,24 @@ TEST_F(RadioTest, KeysAndGroupsNamingMissingButtonsGiveTheSoundResult) {
     Click(*btns[0]);
     EXPECT_FALSE(radio.Check()) << "a key entry without a button is never met";
     EXPECT_TRUE(debug.Contains("button 3, which does not exist"));
+}
+
+// A button in two groups belongs to the first that names it: its click
+// clears that group only, and the marks of the later group stay.
+TEST_F(RadioTest, InOverlappingGroupsTheFirstGroupContainingTheButtonWins) {
+    auto btns = Row("btn", 5, 10);
+    Click_RadioBtn radio;
+    radio.Init(5, "btn", 1, 2, {1, 1, 2, 1, 2}, {{0, 1, 2}, {2, 3, 4}}, *screen);
+    Click(*btns[0]);
+    Click(*btns[4]);
+    ASSERT_EQ(Frames(btns), (std::vector<int>{2, 1, 1, 1, 2}));
+
+    Click(*btns[2]);
+    EXPECT_EQ(Frames(btns), (std::vector<int>{1, 1, 2, 1, 2})) << "btn2 clears 0 and 1, not 3 and 4";
+    EXPECT_TRUE(radio.Check());
+
+    Click(*btns[3]);  // only in the second group, which names btn2 too
+    EXPECT_EQ(Frames(btns), (std::vector<int>{1, 1, 1, 2, 1}));
 }
 
 TEST_F(RadioTest, AButtonInNoGroupIgnoresClicks) {
@@ -143,6 +164,60 @@ TEST_F(SwitchTest, CheckTakesAKeyForTheCallAndAnOtherPrefix) {
     EXPECT_TRUE(toggles.Check({1, 1, 2}));
     EXPECT_TRUE(toggles.Check({1}));            // a shorter key checks its first buttons
     EXPECT_FALSE(toggles.Check({1, 1, 2, 1}));  // an entry without a button is never met
+}
+
+// Restart after clicks: every button back on its default frame, so Check
+// sees no marks, while the colour clip's permission stays: the next click
+// toggles at once.
+TEST_F(SwitchTest, RestartAfterClicksClearsTheMarksAndKeepsThePermission) {
+    // A fresh template on the screen's buttons: its Restart, and its Check
+    // as it answers with no marks.
+    struct Made {
+        std::function<void()> restart;
+        std::function<bool()> checkClear;
+    };
+    struct Case {
+        const char* what;
+        int defaultFrame, jumpFrame;
+        std::function<Made(platform::Clip& screen, platform::Clip& color)> make;
+    };
+    const Case cases[] = {
+        {"Click_SwitchV2", 1, 2,
+         [](platform::Clip& screen, platform::Clip& color) {
+             auto t = std::make_shared<Click_SwitchV2>();
+             t->Init(1, 2, {1, 1, 1}, 3, screen, &color);
+             return Made{[t] { t->Restart(); }, [t] { return t->Check(); }};
+         }},
+        {"Click_SwitchV2 reversed", 2, 1,
+         [](platform::Clip& screen, platform::Clip& color) {
+             auto t = std::make_shared<Click_SwitchV2>();
+             t->Init(2, 1, {2, 2, 2}, 3, screen, &color);
+             return Made{[t] { t->Restart(); }, [t] { return t->Check(); }};
+         }},
+        {"Click_Switch_CountV2", 1, 2,
+         [](platform::Clip& screen, platform::Clip& color) {
+             auto t = std::make_shared<Click_Switch_CountV2>();
+             t->Init("btn", 1, 2, 0, 3, 2, screen, &color);
+             return Made{[t] { t->Restart(); }, [t] { return t->Check(0); }};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->RemoveAllChildren();
+        auto btns = Row("btn", 3, 10);
+        platform::Clip& color = Button("color0", 10, 100, 1);
+        const Made made = c.make(*screen, color);
+        Click(color);
+        Click(*btns[0]);
+        Click(*btns[2]);
+        ASSERT_EQ(Frames(btns), (std::vector<int>{c.jumpFrame, c.defaultFrame, c.jumpFrame}));
+
+        made.restart();
+        EXPECT_EQ(Frames(btns), std::vector<int>(3, c.defaultFrame));
+        EXPECT_TRUE(made.checkClear());
+        Click(*btns[1]);
+        EXPECT_EQ(btns[1]->CurrentFrame(), c.jumpFrame) << "the colour clip need not be clicked again";
+    }
 }
 
 TEST_F(SwitchTest, CountTemplatesSplitOneRowAndCountOnlyTheirRange) {

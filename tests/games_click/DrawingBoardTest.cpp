@@ -4,6 +4,7 @@
 #include "ClickFixture.h"
 #include "Pinwheel/CustomEvent.h"
 #include "Pinwheel/Games/DrawingBoard.h"
+#include "platform/ScriptPlayer.h"
 
 namespace {
 
@@ -205,6 +206,19 @@ TEST_F(DrawingBoardTest, AFastZigZagKeepsItsCornersWithoutGapsAtTheJoins) {
     EXPECT_EQ(picture.Rgb({350, 144}), 0x000000u);
     EXPECT_EQ(picture.Rgb({450, 456}), 0x000000u);
     EXPECT_EQ(picture.Rgb({350, 136}), kBoardColor) << "and no further than the half width";
+}
+
+// The player's drag draws the whole way from its press point to its end,
+// whatever the pointer did before it (here: a colour chosen off the board).
+TEST_F(DrawingBoardTest, APlayerDragDrawsFromItsPressPointToItsEnd) {
+    drawing.InitDrawWithTools(*screen);
+    platform::ScriptPlayer player(*stage);
+    const auto outcome = player.RunText("click btnC2\ntick\ndrag mcBoard 650 350\n");
+    ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.message;
+    Picture picture(*stage);
+    for (double x : {402.0, 450.0, 525.0, 600.0, 647.0})
+        EXPECT_EQ(picture.Rgb({x, 350}), DrawingBoard::colorArray[2]) << "at x " << x;
+    EXPECT_EQ(picture.Rgb({660, 350}), kBoardColor) << "and no further";
 }
 
 TEST_F(DrawingBoardTest, APressOffTheBoardStartsNoStrokeAndAPressOnAStrokeDoes) {

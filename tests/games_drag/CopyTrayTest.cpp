@@ -139,6 +139,38 @@ TEST(DragCopy, LimitsCountCopiesPerPieceAndRestartClearsCopiesCountsAndHost) {
     }
 }
 
+// Restart while a copy is still being dragged (its release not noticed on
+// it): the copy goes, the pointer drags nothing any more, and a press on the
+// tray makes a fresh copy that follows it as before.
+TEST(DragCopy, RestartWhileACopyIsDraggedRemovesItAndTheDragEnds) {
+    for (AnyCopy& t : AllFive()) {
+        SCOPED_TRACE(t.name);
+        CopyScreen s(t.tray);
+        t.init(s, {1, 1, 1}, {}, -1, {}, false);
+        OpenIfClosed(s);
+        s.Press(s.TrayPoint(0));
+        s.stage.PointerMove({300, 300});
+        ASSERT_EQ(t.added().size(), 1u);
+        const platform::Ref<Clip> dragged(t.added()[0].Get());
+        ASSERT_EQ(s.stage.Dragged(), dragged.Get());
+
+        t.restart();
+        EXPECT_FALSE(dragged) << "the copy is gone";
+        EXPECT_EQ(s.stage.Dragged(), nullptr);
+        s.stage.PointerMove({400, 400});
+        s.stage.PointerUp({400, 400});
+        s.stage.Tick();
+        EXPECT_TRUE(t.added().empty());
+        EXPECT_FALSE(t.current());
+
+        OpenIfClosed(s);
+        s.CopyTo(0, {500, 300});
+        ASSERT_EQ(t.added().size(), 1u) << "btn0's one copy may be made again";
+        EXPECT_EQ(t.added()[0]->X(), 500);
+        EXPECT_EQ(t.current().Get(), t.added()[0].Get());
+    }
+}
+
 TEST(DragCopy, NewCopiesLieBelowTheTopOfHostOrOnTopForInHost2) {
     for (AnyCopy& t : AllFive()) {
         CopyScreen s(t.tray);

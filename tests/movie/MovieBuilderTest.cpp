@@ -1,6 +1,9 @@
 // The builder: from movie data to display objects that play.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "MovieFixture.h"
 #include "platform/Bitmap.h"
 #include "platform/Debug.h"
@@ -235,10 +238,16 @@ TEST(MovieBuilder, PicturesLoadOnceFromTheMoviesFolderAndStayInsideTheApplicatio
     outside.WritePng("far.png", 2, 2);
     std::filesystem::create_directory_symlink(outside.Path(), app / "Volume3/lession1/far");
     app.Write("Volume3/lession1/fake.png", "not a picture");
+    // A whole header, then the file ends in the middle of the pixels.
+    app.WritePng("Volume3/lession1/whole.png", 64, 64);
+    std::ifstream wholeFile(app / "Volume3/lession1/whole.png", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(wholeFile)), std::istreambuf_iterator<char>());
+    app.Write("Volume3/lession1/cut.png", whole.substr(0, 40));
     const std::string at = "movie Volume3/lession1/pic.movie.json: /symbols/0/layers/0/children/0/image: picture ";
     const std::vector<Case> cases = {
         {"pics/pear.png", at + "\"Volume3/lession1/pics/pear.png\" does not exist"},
         {"fake.png", at + "\"Volume3/lession1/fake.png\" is not a PNG file"},
+        {"cut.png", at + "\"Volume3/lession1/cut.png\" cannot be read: not a readable PNG file (error while reading from input stream)"},
         {"../../../up.png", at + "\"../../../up.png\" leaves the application folder"},
         {"far/far.png", at + "\"far/far.png\" leads outside the application folder through a link"},
     };

@@ -31,6 +31,8 @@ std::string WithChildren(const std::string& children, const std::string& more = 
 std::vector<BrokenFile> BrokenFiles() {
     return {
         {"syntax error", "{\n  \"root\": \"root\",\n  \"symbols\": [}\n", Line("line 3, column 15: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal")},
+        // The quoted bytes: invalid UTF-8 escaped, valid UTF-8 (the é) kept.
+        {"bytes that are not UTF-8", "{\"root\": \"\xC3\xA9t\xE9\xFF\"}", Line("line 1, column 15: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xC3\xA9t\\xE9\\xFF'")},
         {"empty file", "", Line("line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal")},
         {"not an object", "[1, 2]", Line("/: expected an object, found a list")},
         {"no root", R"({"symbols": []})", Line("/: the field \"root\" is missing")},

@@ -1,7 +1,8 @@
 // The tree that `cmake --install` lays out: the program, the course beside
 // it under share/pinwheel, the menu entry, the icons, the metadata and the
-// manual page, each where a Debian desktop finds it; and the desktop's own
-// validators accept the entry and the metadata.
+// manual page, each where a Debian desktop finds it; the desktop's own
+// validators accept the entry and the metadata; and the installed program
+// finds its course there and starts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include <unistd.h>
+
+#include "packaging/RunProgram.h"
 
 namespace {
 
@@ -57,6 +60,59 @@ TEST_F(InstallTree, TheMetadataValidates) {
                   (prefix / "share/metainfo/org.pinwheel.Pinwheel.metainfo.xml").string() + "'"),
               0)
         << "see install-tree.log";
+}
+
+TEST_F(InstallTree, TheInstalledProgramFindsItsCourseUnlessToldOtherwise) {
+    ASSERT_TRUE(installed);
+    packaging::ScratchFolder scratch("install-run");
+    const fs::path program = prefix / "bin/pinwheel";
+    const fs::path installedCourse = prefix / "share/pinwheel";
+    const fs::path buildCourse = fs::path(PINWHEEL_BIN_DIR);
+    const std::string config = "XDG_CONFIG_HOME=" + (scratch.path / "config").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments, environment;
+        fs::path course;
+        int status;
+    };
+    const Case cases[] = {
+        {"on its own", {}, {"PINWHEEL_APP_DIR"}, installedCourse, 0},
+        {"the environment names a folder", {}, {"PINWHEEL_APP_DIR=" + buildCourse.string()}, buildCourse, 0},
+        {"--app goes before the environment", {"--app", buildCourse.string()}, {"PINWHEEL_APP_DIR=/nowhere"}, buildCourse, 0},
+        {"an empty variable counts as none", {}, {"PINWHEEL_APP_DIR="}, installedCourse, 0},
+        {"a folder without the course", {}, {"PINWHEEL_APP_DIR=" + scratch.path.string()}, scratch.path, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> arguments = {"--check"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<std::string> environment = c.environment;
+        environment.push_back(config);
+        const packaging::Ran ran = packaging::RunProgram(program, arguments, environment, scratch.path);
+        EXPECT_EQ(ran.status, c.status) << ran.err;
+        EXPECT_NE(ran.out.find("course: " + c.course.string() + (c.status == 0 ? " (complete)" : " (incomplete)")),
+                  std::string::npos)
+            << ran.out;
+        if (c.status != 0) {
+            EXPECT_NE(ran.err.find("there is no folder " + (c.course / "Volume3").string()), std::string::npos) << ran.err;
+        }
+    }
+}
+
+// Started headless, the installed program opens the course and runs until
+// it is stopped; a first run leaves the default settings for a grown-up.
+TEST_F(InstallTree, TheInstalledProgramStartsAndRunsUntilStopped) {
+    ASSERT_TRUE(installed);
+    packaging::ScratchFolder scratch("install-start");
+    const fs::path config = scratch.path / "config";
+    const packaging::Ran ran = packaging::RunProgram(
+        prefix / "bin/pinwheel", {"--window"},
+        {"PINWHEEL_APP_DIR", "XDG_CONFIG_HOME=" + config.string(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+        scratch.path, "timeout 2");
+    EXPECT_EQ(ran.status, 124) << "it ended by itself:\n" << ran.err;
+    EXPECT_EQ(ran.err.find("pinwheel: "), std::string::npos) << ran.err;
+    const std::string settings = packaging::ReadWhole(config / "pinwheel/settings.ini");
+    EXPECT_NE(settings.find("kiosk = no"), std::string::npos) << settings;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every screen that judges the child's work, played through on the
 // generated assets: solved from its hints alone it cheers, and the same
 // solution with one plain mistake (two pieces swapped, one piece in another
-// group, one wrong choice more, one patch in the wrong colour) fails. So
+// group, one wrong choice more, one patch in the wrong colour, a link
+// forgotten, the last stop not taken) or with a swapped answer fails. So
 // the pictures, the hints and the screen's answer key agree.
 #include "playthrough/ScreenCases.h"
 
@@ -22,6 +23,20 @@ TEST_P(CheckedScreen, OnePlainMistakeFails) {
     Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
     ASSERT_NE(screen, nullptr);
     Outcome solved = SolversFor(*screen).SolveWithMistake();
+    ASSERT_TRUE(solved) << solved.problem;
+    EXPECT_EQ(Check(*screen), "fail");
+}
+
+// The right answer replaced by a wrong one: a piece showing something else,
+// two groups in each other's area, a wrong card for the right one, a patch
+// in another patch's colour, crossed links, two stops taken the other way
+// round. Where the screen accepts it, its picture says more than its key.
+TEST_P(CheckedScreen, ASwappedAnswerFails) {
+    Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
+    ASSERT_NE(screen, nullptr);
+    Solvers solvers = SolversFor(*screen);
+    if (!solvers.HasSwappableAnswer()) GTEST_SKIP() << "the screen shows no answer that can be swapped";
+    Outcome solved = solvers.SolveWithSwappedAnswer();
     ASSERT_TRUE(solved) << solved.problem;
     EXPECT_EQ(Check(*screen), "fail");
 }

@@ -244,8 +244,20 @@ bool PlayThrough::IsPlaying(const std::string& path) const {
 }
 
 void PlayThrough::WaitForFeedbackToEnd() {
-    // The longest feedback movie runs two seconds.
-    Ticks(3 * 24);
+    // The feedback movies run three seconds (a chime and spoken words); a
+    // second more for any that grows.
+    Ticks(4 * 24);
+}
+
+::testing::AssertionResult Done(const Outcome& outcome) {
+    if (outcome) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << outcome.problem;
+}
+
+std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+void PlayThrough::ExpectEveryFileFound() const {
+    for (const auto& entry : audio->Log()) EXPECT_NE(entry.action, "fail") << entry.path;
 }
 
 }  // namespace playthrough

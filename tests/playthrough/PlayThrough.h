@@ -71,6 +71,8 @@ protected:
     std::vector<std::string> Started() const { return audio->Started(); }
     void ClearSounds() { audio->ClearLog(); }
     bool IsPlaying(const std::string& path) const;
+    // Every sound asked for so far was found and played.
+    void ExpectEveryFileFound() const;
     // Movie loads the holders reported ("load PATH"), in order.
     const std::vector<std::string>& Loads() const { return *loads; }
 
@@ -90,5 +92,10 @@ private:
 
 // Lesson N's sounds folder as Common builds its paths.
 std::string LessonSounds(int lesson);
+
+// A solver's or a finger's outcome as a test assertion, naming what stopped it.
+::testing::AssertionResult Done(const Outcome& outcome);
+// An instance name: "btn3" for ("btn", 3).
+std::string Name(const char* prefix, int i);
 
 }  // namespace playthrough

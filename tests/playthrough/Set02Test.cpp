@@ -10,6 +10,10 @@
 #include "platform/Text.h"
 #include "playthrough/ScreenCases.h"
 
+#include "art/Colours.h"
+#include "platform/Renderer.h"
+#include "render/RenderFixture.h"
+
 namespace playthrough {
 namespace {
 
@@ -29,19 +33,9 @@ const std::vector<ScreenCase> set02 = {
 INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(Checked(set02)), CaseName);
 
-// A step of the child's, with what stopped it when it did not go through.
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
 class Set02 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(2) + name + ".mp3"; }
-
-    void ExpectEveryFileFound() const {
-        for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
-    }
 };
 
 TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {
@@ -154,23 +148,82 @@ TEST_F(Set02, TheToyBoxGivesNineCountersFromAPotAndBigNumerals) {
 TEST_F(Set02, Game1MarksNothingBeforeTheCrayonAndTwoMarksInABoxFail) {
     Pinwheel::Base* screen = Open(2, "game1");
     ASSERT_NE(screen, nullptr);
-    Clip* one = screen->ClipByName("btn2");  // the card with one apple
+    auto card = [&](int i) { return screen->ClipByName("btn" + std::to_string(i)); };
+    Clip* one = card(2);
     ASSERT_NE(one, nullptr);
     ASSERT_TRUE(Done(Finger().Click(*one)));
     EXPECT_EQ(one->CurrentFrame(), 1) << "a card answers only once the crayon is picked up";
 
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.SolveAll()));
-    EXPECT_EQ(one->CurrentFrame(), 2);
+    // The solvers mark one card of each box; an unmarked one of each box is the extra.
+    std::vector<int> extras;
+    for (int box = 0; box < 2; ++box) {
+        int marked = 0, unmarked = -1;
+        for (int i = box * 9; i < box * 9 + 9; ++i) {
+            ASSERT_NE(card(i), nullptr);
+            if (card(i)->CurrentFrame() == 2)
+                ++marked;
+            else if (unmarked < 0)
+                unmarked = i;
+        }
+        EXPECT_EQ(marked, 1) << "box " << box;
+        extras.push_back(unmarked);
+    }
     EXPECT_EQ(Check(*screen), "cheer");
     WaitForFeedbackToEnd();
     // A second card marked in either box fails, though the patches are right.
-    for (const char* extra : {"btn0", "btn9"}) {
-        SCOPED_TRACE(extra);
+    for (int extra : extras) {
+        SCOPED_TRACE("btn" + std::to_string(extra));
         ASSERT_TRUE(Done(solvers.Press("btnRestart")));
         ASSERT_TRUE(Done(solvers.SolveAll()));
-        ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName(extra))));
+        ASSERT_TRUE(Done(Finger().Click(*card(extra))));
         EXPECT_EQ(Check(*screen), "fail");
+        WaitForFeedbackToEnd();
+    }
+}
+
+// Pixels of a card's inside (its rim left out) that are not its paper: how
+// much is drawn on it.
+int DrawnOn(const fixture::Picture& picture, const Rect& card) {
+    constexpr int inset = 14;
+    int drawn = 0;
+    for (int y = static_cast<int>(card.y) + inset; y < static_cast<int>(card.y + card.height) - inset; ++y)
+        for (int x = static_cast<int>(card.x) + inset; x < static_cast<int>(card.x + card.width) - inset; ++x)
+            drawn += fixture::ColorNear(picture.Rgb(x, y), art::Colours::paper, 6) ? 0 : 1;
+    return drawn;
+}
+
+// Check takes any one marked card in each box, so every card must be a
+// right answer: each shows just one apple (one fish), as much to see on
+// one card as on any other, and any one card of each box cheers.
+TEST_F(Set02, Game1sCardsEachShowOneThingAndAnyOneCardOfABoxCheers) {
+    Pinwheel::Base* screen = Open(2, "game1");
+    ASSERT_NE(screen, nullptr);
+    fixture::Picture picture(1280, 720);
+    platform::Renderer().Render(GetStage(), picture.Surface());
+    for (int box = 0; box < 2; ++box) {
+        SCOPED_TRACE(box ? "fish" : "apples");
+        int least = 1 << 30, most = 0;
+        for (int i = box * 9; i < box * 9 + 9; ++i) {
+            const Rect r = screen->ChildByName("btn" + std::to_string(i))->Bounds(nullptr);
+            const int drawn = DrawnOn(picture, r);
+            least = std::min(least, drawn);
+            most = std::max(most, drawn);
+        }
+        EXPECT_LT(most, least * 1.6) << "some card shows more things than another";
+    }
+
+    Solvers solvers = SolversFor(*screen);
+    const std::pair<int, int> picks[] = {{0, 9}, {4, 13}, {8, 17}, {2, 15}};
+    for (const auto& [apple, fish] : picks) {
+        SCOPED_TRACE("btn" + std::to_string(apple) + " and btn" + std::to_string(fish));
+        ASSERT_TRUE(Done(solvers.Press("btnRestart")));
+        ASSERT_TRUE(Done(solvers.ColourPatches()));
+        ASSERT_TRUE(Done(solvers.Press("color0")));
+        for (int card : {apple, fish})
+            ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn" + std::to_string(card)))));
+        EXPECT_EQ(Check(*screen), "cheer");
         WaitForFeedbackToEnd();
     }
 }

@@ -29,18 +29,10 @@ const std::vector<ScreenCase> set03 = {
 INSTANTIATE_TEST_SUITE_P(Set03, EveryScreen, ::testing::ValuesIn(set03), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set03, CheckedScreen, ::testing::ValuesIn(Checked(set03)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
 class Set03 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(3) + name + ".mp3"; }
 
-    void ExpectEveryFileFound() const {
-        for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
-    }
     static std::string TextOf(Clip& clip) {
         auto* txt = clip.Child<platform::Text>("txt");
         return txt ? txt->GetText() : "(no txt)";

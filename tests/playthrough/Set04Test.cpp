@@ -33,18 +33,9 @@ const std::vector<ScreenCase> set04 = {
 INSTANTIATE_TEST_SUITE_P(Set04, EveryScreen, ::testing::ValuesIn(set04), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set04, CheckedScreen, ::testing::ValuesIn(Checked(set04)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
 class Set04 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(4) + name + ".mp3"; }
-
-    void ExpectEveryFileFound() const {
-        for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
-    }
 
     // game7 and game8 are reached by no menu entry and no Next: the
     // play-through asks for them from game6, as the lesson menu's "LoadSwf".

@@ -30,11 +30,6 @@ const std::vector<ScreenCase> set05 = {
 INSTANTIATE_TEST_SUITE_P(Set05, EveryScreen, ::testing::ValuesIn(set05), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set05, CheckedScreen, ::testing::ValuesIn(Checked(set05)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
 class Set05 : public PlayThrough {
 protected:
     // Game 7 or game 8, reached as game 6's Next would reach it if it had one.
@@ -316,7 +311,7 @@ TEST_P(PastGame6, NarratesItsIntroShowsItOnOneLineAndFailsAtRest) {
     ClearSounds();
     ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btnIntro"))));
     EXPECT_EQ(Started(), std::vector<std::string>{LessonSounds(5) + label + "_Intro.mp3"});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     auto* caption = screen->Child<platform::Text>("txtCaption");
     ASSERT_NE(caption, nullptr);
     EXPECT_LT(caption->Height(), caption->Style().size * 1.3 * 1.5) << "the caption wraps: " << caption->GetText();
@@ -346,7 +341,7 @@ TEST_F(Set05, TappingBearTellsTheStoryAndTheStoryPlaysToItsEnd) {
     ClearSounds();
     ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
     EXPECT_EQ(Started(), std::vector<std::string>{LessonSounds(5) + "Qingjing_Sd1.mp3"});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 

@@ -30,11 +30,6 @@ const std::vector<ScreenCase> set06 = {
 INSTANTIATE_TEST_SUITE_P(Set06, EveryScreen, ::testing::ValuesIn(set06), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set06, CheckedScreen, ::testing::ValuesIn(Checked(set06)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
 class Set06 : public PlayThrough {
 protected:
     // Where the place showing n dots in baobao's row is.
@@ -267,7 +262,7 @@ TEST_F(Set06, TappingBearTellsTheStoryAndTheStoryPlaysToItsEnd) {
     ClearSounds();
     ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
     EXPECT_EQ(Started(), std::vector<std::string>{LessonSounds(6) + "Qingjing_Sd1.mp3"});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 

@@ -27,10 +27,6 @@ INSTANTIATE_TEST_SUITE_P(Set07, EveryScreen, ::testing::ValuesIn(set07), CaseNam
 INSTANTIATE_TEST_SUITE_P(Set07, CheckedScreen, ::testing::ValuesIn(Checked(set07)), CaseName);
 
 // A step of the child's, with what stopped it when it did not go through.
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
 
 class Set07 : public PlayThrough {
 protected:

@@ -26,10 +26,6 @@ INSTANTIATE_TEST_SUITE_P(Set08, EveryScreen, ::testing::ValuesIn(set08), CaseNam
 INSTANTIATE_TEST_SUITE_P(Set08, CheckedScreen, ::testing::ValuesIn(Checked(set08)), CaseName);
 
 // A step of the child's, with what stopped it when it did not go through.
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
 
 class Set08 : public PlayThrough {
 protected:
@@ -71,7 +67,7 @@ TEST_F(Set08, EachSoundButtonTellsItsPairAndBringsOnlyItsOwnTogether) {
         EXPECT_TRUE(pairs[i]->IsPlaying());
         for (int j = i + 1; j < 5; ++j) EXPECT_FALSE(pairs[j]->IsPlaying()) << pairs[j]->Name();
     }
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     Ticks(pairs[0]->TotalFrames() + 2);
     for (Clip* pair : pairs) {
         EXPECT_FALSE(pair->IsPlaying());

@@ -30,10 +30,6 @@ INSTANTIATE_TEST_SUITE_P(Set09, EveryScreen, ::testing::ValuesIn(set09), CaseNam
 INSTANTIATE_TEST_SUITE_P(Set09, CheckedScreen, ::testing::ValuesIn(Checked(set09)), CaseName);
 
 // A step of the child's, with what stopped it when it did not go through.
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
 
 class Set09 : public PlayThrough {
 protected:
@@ -54,7 +50,7 @@ TEST_F(Set09, TappingBearTellsTheStoryWhileTheBalloonsGetTheirColours) {
     ClearSounds();
     ASSERT_TRUE(Done(Tap(*screen, "btn0")));
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
 
     ExpectAnimationPlaysToItsEndAndStops(*screen);
 }

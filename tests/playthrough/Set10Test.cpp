@@ -28,10 +28,6 @@ INSTANTIATE_TEST_SUITE_P(Set10, EveryScreen, ::testing::ValuesIn(set10), CaseNam
 INSTANTIATE_TEST_SUITE_P(Set10, CheckedScreen, ::testing::ValuesIn(Checked(set10)), CaseName);
 
 // A step of the child's, with what stopped it when it did not go through.
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
 
 class Set10 : public PlayThrough {
 protected:

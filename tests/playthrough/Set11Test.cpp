@@ -28,13 +28,6 @@ const std::vector<ScreenCase> set11 = {
 INSTANTIATE_TEST_SUITE_P(Set11, EveryScreen, ::testing::ValuesIn(set11), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set11, CheckedScreen, ::testing::ValuesIn(Checked(set11)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set11 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(11) + name + ".mp3"; }
@@ -199,7 +192,7 @@ TEST_F(Set11, TheBrushPaintsTheFlowerWithItsSoundAndRestartIsSilent) {
     ASSERT_TRUE(Done(Finger().Click(*flower)));
     EXPECT_TRUE(flower->IsPlaying());
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("TanMi1_Sd1")});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     Ticks(flower->TotalFrames() + 4);
     EXPECT_EQ(flower->CurrentFrame(), flower->TotalFrames());
     EXPECT_FALSE(flower->IsPlaying());

@@ -27,13 +27,6 @@ const std::vector<ScreenCase> set12 = {
 INSTANTIATE_TEST_SUITE_P(Set12, EveryScreen, ::testing::ValuesIn(set12), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set12, CheckedScreen, ::testing::ValuesIn(Checked(set12)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set12 : public PlayThrough {
 protected:
     // Taps link point `from`, then link point `to`.

@@ -33,11 +33,6 @@ const std::vector<ScreenCase> set13 = {
 INSTANTIATE_TEST_SUITE_P(Set13, EveryScreen, ::testing::ValuesIn(set13), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set13, CheckedScreen, ::testing::ValuesIn(Checked(set13)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
 // Every tray piece spans at least 56 px, enough for a small finger.
 void ExpectFingerSized(const Clip& tray) {
     for (int i = 0; i < tray.NumChildren(); ++i) {

@@ -27,11 +27,6 @@ const std::vector<ScreenCase> set14 = {
 INSTANTIATE_TEST_SUITE_P(Set14, EveryScreen, ::testing::ValuesIn(set14), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set14, CheckedScreen, ::testing::ValuesIn(Checked(set14)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
 // Every tray piece spans at least 56 px, enough for a small finger.
 void ExpectFingerSized(const Clip& tray) {
     for (int i = 0; i < tray.NumChildren(); ++i) {
@@ -45,10 +40,6 @@ void ExpectFingerSized(const Clip& tray) {
 class Set14 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(14) + name + ".mp3"; }
-
-    void ExpectEveryFileFound() const {
-        for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
-    }
 
     // Presses the tray piece and lets go at `to`; false when the piece is
     // used up (hidden) or the copy did not follow.

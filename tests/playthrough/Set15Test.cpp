@@ -26,13 +26,6 @@ const std::vector<ScreenCase> set15 = {
 INSTANTIATE_TEST_SUITE_P(Set15, EveryScreen, ::testing::ValuesIn(set15), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set15, CheckedScreen, ::testing::ValuesIn(Checked(set15)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set15 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(15) + name + ".mp3"; }
@@ -132,7 +125,7 @@ TEST_F(Set15, EachSpeakerTellsItsSoundAndPlaysItsAnimationFromTheStart) {
         ClearSounds();
         ASSERT_TRUE(Done(Tap(*screen, Name("btnT", i))));
         EXPECT_EQ(Started(), std::vector<std::string>{Sound("TanMi1_Sd" + std::to_string(i + 1))});
-        for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+        ExpectEveryFileFound();
         EXPECT_TRUE(animation->IsPlaying());
         EXPECT_LE(animation->CurrentFrame(), 2) << "it starts again from its first frame";
         for (int other = 0; other < 3; ++other) {
@@ -224,7 +217,7 @@ TEST_F(Set15, TappingBearTellsTheStory) {
     ClearSounds();
     ASSERT_TRUE(Done(Tap(*screen, "btn0")));
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 

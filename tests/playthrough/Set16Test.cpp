@@ -26,13 +26,6 @@ const std::vector<ScreenCase> set16 = {
 INSTANTIATE_TEST_SUITE_P(Set16, EveryScreen, ::testing::ValuesIn(set16), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set16, CheckedScreen, ::testing::ValuesIn(Checked(set16)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set16 : public PlayThrough {
 protected:
     static constexpr int stepDegrees = 60;  // what one tap of baobao's btnRotate turns

@@ -28,13 +28,6 @@ const std::vector<ScreenCase> set17 = {
 // No screen of this set judges, so there is no CheckedScreen instance.
 INSTANTIATE_TEST_SUITE_P(Set17, EveryScreen, ::testing::ValuesIn(set17), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set17 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(17) + name + ".mp3"; }
@@ -95,7 +88,7 @@ TEST_F(Set17, TappingBearTellsTheStoryWhileTheCarDrivesBy) {
     ClearSounds();
     ASSERT_TRUE(Done(Tap(*screen, "btn0")));
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
@@ -117,7 +110,7 @@ TEST_F(Set17, TheShapesSpeakOverTheTitleAndARestartPressIsSilent) {
         EXPECT_EQ(Started(), std::vector<std::string>{Sound(c.sound)});
         EXPECT_EQ(Audio().RunningPaths(), std::vector<std::string>{Sound(c.sound)}) << "one sound at a time";
     }
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
 
     ClearSounds();
     ASSERT_TRUE(Done(Tap(*screen, "btnRestart")));

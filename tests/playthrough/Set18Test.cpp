@@ -32,13 +32,6 @@ const std::vector<ScreenCase> set18 = {
 INSTANTIATE_TEST_SUITE_P(Set18, EveryScreen, ::testing::ValuesIn(set18), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set18, CheckedScreen, ::testing::ValuesIn(Checked(set18)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set18 : public PlayThrough {
 protected:
     static std::string Shared(const std::string& name) {

@@ -29,13 +29,6 @@ const std::vector<ScreenCase> set19 = {
 INSTANTIATE_TEST_SUITE_P(Set19, EveryScreen, ::testing::ValuesIn(set19), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set19, CheckedScreen, ::testing::ValuesIn(Checked(set19)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set19 : public PlayThrough {
 protected:
     Clip* Child(Clip& parent, const std::string& name) {

@@ -25,13 +25,6 @@ const std::vector<ScreenCase> set20 = {
 INSTANTIATE_TEST_SUITE_P(Set20, EveryScreen, ::testing::ValuesIn(set20), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set20, CheckedScreen, ::testing::ValuesIn(Checked(set20)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set20 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(20) + name + ".mp3"; }
@@ -163,7 +156,7 @@ TEST_F(Set20, TheTitleIsHeardOnceFromItsBeginningAndEachNumberSaysItsSound) {
         EXPECT_EQ(Started(), std::vector<std::string>{Sound("TanMi1_Sd" + std::to_string(i + 1))});
         EXPECT_FALSE(IsPlaying(title));
     }
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
 }
 
 TEST_F(Set20, RestartStopsTheNumberSoundAndPlaysNothing) {

@@ -27,14 +27,6 @@ const std::vector<ScreenCase> set21 = {
 INSTANTIATE_TEST_SUITE_P(Set21, EveryScreen, ::testing::ValuesIn(set21), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set21, CheckedScreen, ::testing::ValuesIn(Checked(set21)), CaseName);
 
-
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set21 : public PlayThrough {
 protected:
     void Tap(Clip& screen, const std::string& name) {

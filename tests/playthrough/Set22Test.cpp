@@ -30,14 +30,6 @@ const std::vector<ScreenCase> set22 = {
 INSTANTIATE_TEST_SUITE_P(Set22, EveryScreen, ::testing::ValuesIn(set22), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set22, CheckedScreen, ::testing::ValuesIn(Checked(set22)), CaseName);
 
-
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set22 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(22) + name + ".mp3"; }

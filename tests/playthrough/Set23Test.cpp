@@ -27,13 +27,6 @@ const std::vector<ScreenCase> set23 = {
 INSTANTIATE_TEST_SUITE_P(Set23, EveryScreen, ::testing::ValuesIn(set23), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set23, CheckedScreen, ::testing::ValuesIn(Checked(set23)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set23 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(23) + name + ".mp3"; }
@@ -62,7 +55,7 @@ TEST_F(Set23, TappingBearTellsTheStoryWhileItPlaysToItsEnd) {
     ClearSounds();
     Tap(*screen, "btn0");
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
@@ -200,7 +193,7 @@ TEST_F(Set23, TheSunClearsTheRainForSixBandsThePaintAddsTheSeventhAndRestartBrin
     EXPECT_EQ(visible(clouds, "r", 6), noSix);
     EXPECT_FALSE(IsPlaying(Sound("TanMi1_Sd1"))) << "one sound at a time";
     EXPECT_TRUE(IsPlaying(Sound("TanMi1_Sd2")));
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
 
     Tap(*screen, "btnRestart");
     EXPECT_FALSE(IsPlaying(Sound("TanMi1_Sd2")));

@@ -29,13 +29,6 @@ const std::vector<ScreenCase> set24 = {
 INSTANTIATE_TEST_SUITE_P(Set24, EveryScreen, ::testing::ValuesIn(set24), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set24, CheckedScreen, ::testing::ValuesIn(Checked(set24)), CaseName);
 
-::testing::AssertionResult Done(const Outcome& outcome) {
-    if (outcome) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << outcome.problem;
-}
-
-std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
-
 class Set24 : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(24) + name + ".mp3"; }
@@ -68,7 +61,7 @@ TEST_F(Set24, TappingBearTellsTheStoryWhileItPlaysToItsEnd) {
     ClearSounds();
     Tap(*screen, "btn0");
     EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
     ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
@@ -262,7 +255,7 @@ TEST_F(Set24, TheCakeLightsEightCandlesAndTheDotsStopIt) {
     EXPECT_FALSE(cake.IsPlaying()) << "the dots stop the candles on the bare cake";
     EXPECT_FALSE(IsPlaying(Sound("TanMi1_Sd2"))) << "one sound at a time";
     EXPECT_TRUE(IsPlaying(Sound("TanMi1_Sd1")));
-    for (const auto& entry : Audio().Log()) EXPECT_NE(entry.action, "fail") << entry.path;
+    ExpectEveryFileFound();
 
     Tap(*screen, "btnT1");
     Ticks(cake.TotalFrames() + 2);

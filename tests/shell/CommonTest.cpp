@@ -1,7 +1,11 @@
 // Common on its own: the instance, the sound paths and the one current
 // sound, the two-part Mubiao narration and the clip utilities.
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <variant>
 
 #include "shell/ShellTest.h"
@@ -68,6 +72,44 @@ TEST_F(CommonTest, SoundOperationsStopTheCurrentSoundAndPlayTheirPath) {
         }
         Shared().PlayIntro(false);
     }
+}
+
+// A folder where a sound should be is no missing file: the line says which.
+TEST_F(CommonTest, ASoundThatIsAFolderIsReportedAsNotAFile) {
+    const std::filesystem::path lesson =
+        std::filesystem::temp_directory_path() / ("pinwheel-common-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(lesson / "Sounds/Game1_Intro.mp3");
+    Shared().mainDir = lesson.string() + "/";
+    Shared().PlayIntro(true, "Game1");
+    Shared().PlayIntro(true, "Game2");
+    const std::string sounds = Shared().mainDir + "Sounds/";
+    EXPECT_TRUE(DebugLines().Contains("sound " + sounds + "Game1_Intro.mp3: not a file"));
+    EXPECT_TRUE(DebugLines().Contains("sound " + sounds + "Game2_Intro.mp3: no such file"));
+    EXPECT_TRUE(Started().empty());
+    std::filesystem::remove_all(lesson);
+}
+
+// A seed makes the cheer and fail choices repeat: the shared instance
+// starts afresh from it, and a Common made later takes it too.
+TEST_F(CommonTest, AFeedbackSeedMakesTheChoiceOfMoviesRepeat) {
+    platform::Clip& container = GetStage().Root().Add(platform::Make<platform::Clip>());
+    const auto choices = [&] {
+        container.RemoveAllChildren();
+        for (int i = 0; i < 16; ++i) Shared().ShowCheer(i % 2 == 0, container, nullptr);
+        std::vector<std::string> paths;
+        for (int i = 0; i < container.NumChildren(); ++i)
+            if (auto* holder = dynamic_cast<platform::MovieHolder*>(container.ChildAt(i))) paths.push_back(holder->Path());
+        return paths;
+    };
+    Common::SeedFeedback(77);
+    const std::vector<std::string> first = choices();
+    ASSERT_EQ(first.size(), 16u);
+    EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 2u) << "still a choice";
+    EXPECT_NE(choices(), first) << "the sequence goes on";
+    Common::SeedFeedback(77);
+    EXPECT_EQ(choices(), first) << "the shared instance starts again from the seed";
+    Common::ResetForTests();
+    EXPECT_EQ(choices(), first) << "a Common made later takes the seed from Settings";
 }
 
 TEST_F(CommonTest, MubiaoNarrationPlaysItsSecondPartOnlyAfterTheFirstEndsByItself) {

@@ -174,6 +174,8 @@ TEST_F(FeedbackTest, UnreadableFeedbackMovieGivesTheCheckButtonBack) {
 }
 
 TEST_F(FeedbackTest, ReturnAfterAFeedbackLeavesTheActivityHiddenAndSilent) {
+    const platform::Ref<platform::MovieHolder> activity = Shared().tmpLoader;
+    ASSERT_TRUE(activity && activity->LoadedRoot());
     UseRandom(0.25);
     Click(*check);
     Ticks(4);
@@ -181,6 +183,8 @@ TEST_F(FeedbackTest, ReturnAfterAFeedbackLeavesTheActivityHiddenAndSilent) {
     ASSERT_FALSE(Shared().tmpLoader) << "the feedback holder is gone";
     ClearSounds();
     Click(*screen->ClipByName("btnReturn"));
+    EXPECT_TRUE(!activity || activity->MovieScopePtr()->unloaded) << "the activity's movie is unloaded";
+    EXPECT_FALSE(DebugLines().Contains("no holder to unload")) << "nothing failed to unload";
     EXPECT_FALSE(Container().Visible());
     EXPECT_EQ(Audio().RunningPaths(), std::vector<std::string>{shared5 + "Sd_DJ.mp3"});
     ASSERT_TRUE(screen);

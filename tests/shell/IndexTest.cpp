@@ -112,6 +112,7 @@ TEST_F(IndexTest, MenuOpensWithLogoAndIntroAndBackClosesIt) {
     EXPECT_EQ(Started(), std::vector<std::string>{shared5 + "Sd_DJ.mp3"}) << "mainDir still names the lesson";
     Ticks(1);
     EXPECT_FALSE(menuRef) << "the menu movie is gone";
+    EXPECT_TRUE(IsRunning(shared5 + "Sd_DJ.mp3")) << "the menu's unloading does not cut the click sound";
 }
 
 TEST_F(IndexTest, SecondLessonOpenedBeforeTheFirstClosesStacksAndBackRemovesBoth) {

@@ -71,6 +71,8 @@ TEST_F(ScreenTest, IntroButtonFollowsItsOwnClicksOnly) {
     // Restart plays the click sound, which stops the intro; the button keeps frame 2.
     Click(Button("btnRestart"));
     EXPECT_EQ(Log().restarts, 1);
+    EXPECT_EQ(Log().soundAtRestart, shared5 + "Sd_DJ.mp3")
+        << "the click sound starts before the screen's Restart, which may start a sound of its own";
     EXPECT_FALSE(IsRunning(sound));
     EXPECT_TRUE(IsRunning(shared5 + "Sd_DJ.mp3"));
     EXPECT_EQ(intro.CurrentFrame(), 2);

@@ -52,7 +52,10 @@ void TestScreen::InitGame() {
     Log().soundAtInit = common.channel && common.channel->IsPlaying() ? common.channel->Path() : "";
 }
 
-void TestScreen::Restart() { ++Log().restarts; }
+void TestScreen::Restart() {
+    ++Log().restarts;
+    Log().soundAtRestart = common.channel && common.channel->IsPlaying() ? common.channel->Path() : "";
+}
 
 void TestScreen::Check() {
     ++Log().checks;

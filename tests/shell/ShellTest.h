@@ -30,7 +30,8 @@ struct ScreenLog {
     int checks = 0;
     bool cheer = true;  // what the next Check passes to ShowCheer
     std::vector<std::string> initLabels;
-    std::string soundAtInit;  // Common's sound when InitGame ran
+    std::string soundAtInit;     // Common's sound when InitGame ran
+    std::string soundAtRestart;  // Common's sound when Restart last ran
     // What the busy screen ("Test::game3") scheduled and saw run.
     int timerRuns = 0;
     int frameActionRuns = 0;
