@@ -232,20 +232,30 @@ private:
 
     // Solved, solved with a mistake, or a few pieces built; then Check
     // (sometimes twice) while the feedback plays.
-    void Solve(Pinwheel::Base& screen) {
+    void Solve(Pinwheel::Base& shown) {
 #if PINWHEEL_SOAK_SOLVERS
-        playthrough::Solvers solvers(session.GetStage(), screen);
+        // The solvers plan from the screen as it stands and keep no watch
+        // on pieces that go meanwhile: they start from a restarted screen,
+        // the finger lifted and the tap guard passed. Every wait may have
+        // taken the screen away.
+        const platform::Ref<Pinwheel::Base> screen(&shown);
+        platform::Stage& stage = session.GetStage();
+        stage.PointerUp(stage.PointerPosition());
+        stage.Advance(400);
+        if (!screen) return;
+        if (platform::DisplayObject* restart = Named(*screen, "btnRestart")) Tap(Centre(*restart));
+        stage.Advance(400);
+        if (!screen || session.Screen() != screen.Get()) return;
+        playthrough::Solvers solvers(stage, *screen);
         switch (Uniform(0, 2)) {
         case 0: solvers.SolveAll(); break;
         case 1: solvers.SolveWithMistake(); break;
         default: solvers.Build(Uniform(1, 4)); break;
         }
         ++counts.solves;
+        for (int i = Uniform(0, 2); i > 0 && screen; --i)
+            if (platform::DisplayObject* check = Named(*screen, "btnCheck")) Tap(Centre(*check));
 #endif
-        Pinwheel::Base* still = session.Screen();
-        if (!still) return;
-        for (int i = Uniform(0, 2); i > 0; --i)
-            if (platform::DisplayObject* check = Named(*still, "btnCheck")) Tap(Centre(*check));
     }
 
     void OneEvent(Pinwheel::Base& screen) {
@@ -303,8 +313,9 @@ private:
                           std::strcmp(name, "btnNext") == 0;
             if (leaves && Uniform(0, 3) != 0) name = "btnCheck";
             if (platform::DisplayObject* button = Named(screen, name)) {
-                Tap(Centre(*button));
-                if (Uniform(0, 3) == 0) Tap(Centre(*button));
+                const platform::Point at = Centre(*button);  // the tap may take the button away
+                Tap(at);
+                if (Uniform(0, 3) == 0) Tap(at);
                 ++counts.buttons;
             }
             break;
@@ -491,6 +502,32 @@ void Break(Mirror& mirror, int lesson, const std::string& activity, int names, l
         WriteJson(movieFile, without);
         Damaged(mirror, lesson, activity, "no " + children[i], children[i], events, seed + i, counts);
     }
+
+    // Inner parts: a named child of another symbol (a piece's own frame,
+    // a panel's background).
+    std::vector<std::pair<std::size_t, std::string>> inner;
+    for (std::size_t i = 0; i < original["symbols"].size(); ++i) {
+        const json& symbol = original["symbols"][i];
+        if (symbol.value("id", "") == original.value("root", "")) continue;
+        for (const std::string& name : ChildNames(symbol)) inner.emplace_back(i, name);
+    }
+    std::shuffle(inner.begin(), inner.end(), pick);
+    for (int i = 0; i < names && i < static_cast<int>(inner.size()); ++i) {
+        json without = original;
+        json& symbol = without["symbols"][inner[i].first];
+        RemoveChild(symbol, inner[i].second);
+        WriteJson(movieFile, without);
+        Damaged(mirror, lesson, activity, "no " + inner[i].second + " in " + symbol.value("id", ""), "", events,
+                seed + i, counts);
+    }
+
+    // Cut short, as a copy that stopped half way: the reader's error names
+    // the file.
+    {
+        std::string text = original.dump();
+        std::ofstream(movieFile) << text.substr(0, text.size() / 2);
+    }
+    Damaged(mirror, lesson, activity, "cut short", activity + ".movie.json", events / 4, seed, counts);
 
     json cut = original;
     CutToFirstFrame(cut);
