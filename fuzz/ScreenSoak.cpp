@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -392,6 +393,41 @@ void RemoveChild(json& symbol, const std::string& name) {
     }
 }
 
+// One more of each numbered family of the symbol's children (btn0 .. btn5
+// gains btn6, a copy of btn5 a little aside): lists that the screen sizes
+// by its own count meet a piece past their end.
+std::vector<std::string> AddOneMoreOfEach(json& symbol) {
+    std::map<std::string, std::pair<int, json>> last;  // family -> highest number, its child
+    for (json& layer : symbol["layers"])
+        for (json& child : layer.value("children", json::array())) {
+            const std::string name = child.value("name", "");
+            std::size_t digits = name.find_last_not_of("0123456789");
+            if (name.empty() || digits == std::string::npos || digits + 1 == name.size() || name.size() - digits > 4)
+                continue;
+            const std::string family = name.substr(0, digits + 1);
+            const int number = std::stoi(name.substr(digits + 1));
+            auto found = last.find(family);
+            if (found == last.end() || found->second.first < number) last[family] = {number, child};
+        }
+    std::vector<std::string> added;
+    for (auto& [family, entry] : last) {
+        json copy = entry.second;
+        copy["name"] = family + std::to_string(entry.first + 1);
+        if (copy.contains("x") && copy["x"].is_number()) copy["x"] = copy["x"].get<double>() + 40;
+        added.push_back(copy["name"].get<std::string>());
+        for (json& layer : symbol["layers"]) {
+            bool here = false;
+            for (const json& child : layer.value("children", json::array()))
+                if (child.value("name", "") == entry.second.value("name", "")) here = true;
+            if (here) {
+                layer["children"].push_back(copy);
+                break;
+            }
+        }
+    }
+    return added;
+}
+
 // Every symbol keeps only its first frame (and what belongs to it).
 void CutToFirstFrame(json& movie) {
     for (json& symbol : movie["symbols"]) {
@@ -528,6 +564,15 @@ void Break(Mirror& mirror, int lesson, const std::string& activity, int names, l
         std::ofstream(movieFile) << text.substr(0, text.size() / 2);
     }
     Damaged(mirror, lesson, activity, "cut short", activity + ".movie.json", events / 4, seed, counts);
+
+    json more = original;
+    std::vector<std::string> added = AddOneMoreOfEach(*RootSymbol(more));
+    if (!added.empty()) {
+        WriteJson(movieFile, more);
+        std::string list;
+        for (const std::string& name : added) list += (list.empty() ? "" : " ") + name;
+        Damaged(mirror, lesson, activity, "one more of each: " + list, "", events * 2, seed, counts);
+    }
 
     json cut = original;
     CutToFirstFrame(cut);
