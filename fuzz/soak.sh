@@ -28,6 +28,7 @@ cmake -S "$source_dir" -B "$build" -G Ninja \
   -DPINWHEEL_FUZZ=ON -DPINWHEEL_TESTS=OFF -DPINWHEEL_BENCH=OFF -DPINWHEEL_ASSETS=OFF >/dev/null
 ninja -C "$build" -j "${JOBS:-6}" pinwheel-soak >&2
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$source_dir/fuzz/soak-leaks.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 exec "$build/bin/pinwheel-soak" --app "$app" "$@"
