@@ -10,10 +10,14 @@
 //   pinwheel-soak --app DIR [--events N] [--seed S] [--lesson L] [--broken K]
 //
 // --broken K also opens each screen from damaged copies of its asset set
-// (a mirror of DIR under a scratch folder): K named children of the screen
-// removed one at a time, every timeline cut to its first frame, the
-// lesson's sounds removed and the movie itself missing. For each damage it
-// prints whether a debug line named what was missing.
+// (a copy of DIR in a scratch folder): K named children of the screen and
+// K named parts of its other symbols removed one at a time, one more member
+// of each numbered family of pieces, every timeline cut to its first frame,
+// the movie cut short, the movie missing and the lesson's sounds missing.
+// For each damage it prints whether a debug line named what was missing
+// ("SILENT" when none did: look whether the screen uses that part at all).
+// Built with g++ the soak now and then also solves, nearly solves or builds
+// a screen with the play-through solvers before playing on.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
