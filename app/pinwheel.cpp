@@ -16,6 +16,7 @@
 #include "app/settings/CommandLine.h"
 #include "app/settings/ParentSettings.h"
 #include "app/settings/SettingsFile.h"
+#include "Pinwheel/Common.h"
 #include "platform/ClassRegistry.h"
 #include "platform/ProgramStart.h"
 #include "platform/Stage.h"
@@ -106,8 +107,9 @@ int PrintCheck(const std::filesystem::path& folder, const SettingsInForce& loade
 
 // The settings that the course itself carries out: narration and taps, and
 // the index's exit button in kiosk mode.
-void ApplySettingsToCourse(const app::ParentSettings& settings) {
+void ApplySettingsToCourse(const app::ParentSettings& settings, const app::CommandLine& line) {
     app::ApplyCourseSettings(settings.guided);
+    if (line.seed) Pinwheel::Common::SeedFeedback(*line.seed);
 #ifdef PINWHEEL_HAS_CODES
     Codes::Index::SetKiosk(settings.kiosk);
 #endif
@@ -152,7 +154,7 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(folder, ec);
     if (ec) return Fail("cannot enter the application folder " + folder.string() + ": " + ec.message());
 
-    ApplySettingsToCourse(loaded.settings);
+    ApplySettingsToCourse(loaded.settings, line);
     SdlSession sdl;
 #ifdef PINWHEEL_HAS_CODES
     Codes::RegisterClasses(platform::ClassRegistry::Instance());

@@ -1,5 +1,7 @@
 #include "app/settings/CommandLine.h"
 
+#include <charconv>
+
 #include <sstream>
 
 #include "app/AppPaths.h"
@@ -34,6 +36,8 @@ std::string CommandLine::Usage() {
          << kAppFolderVariable << "; by default beside the program,\n"
          << "                       else " << kInstalledFolder << " beside it)\n"
             "  --window             stay in a window instead of going full screen\n"
+            "  --seed N             choose the cheer and fail movies from seed N (0 to\n"
+            "                       4294967295), so that a run can be repeated\n"
             "  --check              print where the course and the settings are read from and\n"
             "                       the settings in force, then end (status 1 when the course\n"
             "                       is incomplete)\n"
@@ -82,6 +86,24 @@ bool CommandLine::Take(std::string_view argument, const char* next, bool& usedNe
     if (hasValue) {
         value = name.substr(equals + 1);
         name = name.substr(0, equals);
+    }
+    if (name == "seed") {
+        if (!hasValue) {
+            if (!next) {
+                problem = "--seed needs a number";
+                return false;
+            }
+            value = next;
+            usedNext = true;
+        }
+        std::uint32_t number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc() || end != value.data() + value.size()) {
+            problem = "--seed must be a number from 0 to 4294967295, not \"" + std::string(value) + "\"";
+            return false;
+        }
+        seed = number;
+        return true;
     }
     if (name == "app") {
         if (!hasValue) {

@@ -5,6 +5,8 @@
 // (yes) and --no-NAME (no).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +41,9 @@ public:
     bool saveSettings = false;
     bool window = false;
     std::string appFolder;
+    // Seeds the choice among the cheer and fail movies, for a run that can
+    // be repeated; none: chosen at random.
+    std::optional<std::uint32_t> seed;
 
 private:
     // One argument, with the one after it when it needs a value; false with

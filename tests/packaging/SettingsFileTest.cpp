@@ -219,6 +219,9 @@ TEST_F(SettingsFileTest, ACommandLineThatCannotBeFollowedEndsWithStatusTwo) {
         {{"--kiosk=maybe"}, "--kiosk must be yes or no"},
         {{"--letterbox-colour", "red"}, "--letterbox-colour must be a colour RRGGBB"},
         {{"--app"}, "--app needs a folder"},
+        {{"--seed"}, "--seed needs a number"},
+        {{"--seed", "-1"}, "--seed must be a number from 0 to 4294967295, not \"-1\""},
+        {{"--seed=4294967296"}, "--seed must be a number from 0 to 4294967295, not \"4294967296\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -246,7 +249,7 @@ TEST_F(SettingsFileTest, HelpAndManualPageNameEveryFlagAndTheVersionIsTheProject
         for (char c : each) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(manual.find(escaped), std::string::npos) << "the manual page lacks " << each;
         // Every flag the help names is one the program takes.
-        if (each != "--app" && each != "--letterbox-colour" && each != "--volume") {
+        if (each != "--app" && each != "--letterbox-colour" && each != "--volume" && each != "--seed") {
             EXPECT_NE(Run({each, "--check"}).status, 2) << each;
         }
     }
