@@ -13,6 +13,12 @@ constexpr double kPi = 3.14159265358979323846;
 // Sine and cosine that are exact at multiples of 90 degrees, so that a clip
 // turned by 90 has a matrix of exact zeros and ones.
 void SinCosDegrees(double degrees, double& s, double& c) {
+    // Most objects are not turned: no division or remainder for them.
+    if (degrees == 0) {
+        s = 0;
+        c = 1;
+        return;
+    }
     const double quarter = degrees / 90.0;
     if (quarter == std::floor(quarter)) {
         const int q = static_cast<int>(std::fmod(std::fmod(quarter, 4.0) + 4.0, 4.0));

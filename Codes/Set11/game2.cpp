@@ -9,7 +9,7 @@ using Pinwheel::TitleSound;
 
 // Check gives no feedback here, so the screen shows no Check button.
 game2::game2()
-    : Base({Common::lbGame2, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnPrev", "btnNext"},
+    : Base({Common::lbGame2, TitleSound::Silent, {"btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"},
             Common::lbGame1, Common::lbGame3}) {}
 
 void game2::InitGame() {

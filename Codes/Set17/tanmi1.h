@@ -1,7 +1,7 @@
 // Content set 17, first exploration: three sound buttons b0 .. b2, each
 // telling its shape (TanMi1_Sd1 .. Sd3). The buttons' setup stops the
-// current sound, so the title starts after it. Restart stops every sound,
-// the DJ sound that the Restart button has just started too.
+// current sound, so the title starts after it. Restart stops the current
+// sound of Common, the DJ sound that the Restart button has just started.
 #pragma once
 
 #include "Pinwheel/Base.h"

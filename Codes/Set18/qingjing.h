@@ -1,6 +1,6 @@
-// Content set 18, the scene: the story `bang` inside `mc` plays when the
-// screen opens; a tap on it plays it on from where it is, so a story that
-// has ended plays again from its start.
+// Content set 18, the scene: the story `bang` inside `mc`; a tap on it
+// plays it on from where it is, so a story that has ended plays again from
+// its start.
 #pragma once
 
 #include "Pinwheel/Base.h"

@@ -29,7 +29,7 @@ void qingjing::Show(int index) const {
     story->PlayFrom(2);
 }
 
-void qingjing::Restart() {
+void qingjing::reStart() {
     for (const auto& story : stories) {
         if (!story) continue;
         story->SetVisible(false);

@@ -13,7 +13,6 @@ tanmi2::tanmi2()
 
 void tanmi2::InitGame() {
     build.InitGame(trayPieces, "btn", std::vector<int>(trayPieces, 1), *this, {3, 1}, 90, {1, 2, 3, 4, 5, 6, 7});
-    Restart();
 }
 
 void tanmi2::Restart() { build.Restart(); }

@@ -15,7 +15,6 @@ void tanmi2::InitGame() {
     std::vector<int> limits(trayPieces, 1);
     limits[10] = limits[11] = 8;
     build.InitGame(trayPieces, "btn", limits, *this, {3, 1.5}, -1, {1, 2, 3, 4, 5, 6, 7, 8});
-    Restart();
 }
 
 void tanmi2::Restart() { build.Restart(); }

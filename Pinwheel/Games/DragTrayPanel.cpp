@@ -34,7 +34,11 @@ void DragTrayPanel::Restart() {
 
 void DragTrayPanel::WireMenuButton(platform::Clip& holder) {
     platform::DisplayObject* button = holder.ChildByName("btnMenu");
-    if (!button) return;  // optional: the tray then stays closed
+    if (!button) {
+        // The tray then stays closed for the child; the developer reads why.
+        platform::Debug(templateName + ": no btnMenu, so the tray cannot be opened");
+        return;
+    }
     button->AddListener(platform::EventType::Click, life.Guard([this](platform::Event&) {
         // The menu's visibility says whether the tray is open; without a
         // menu (a broken movie) the panel's own says it.

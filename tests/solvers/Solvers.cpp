@@ -28,6 +28,7 @@ std::string Describe(Point p) {
 bool IsTrayPiece(const DisplayObject& object) {
     return object.Parent() && object.Parent()->Name() == "panelHost";
 }
+bool IsTrayPiece(const platform::Ref<Clip>& clip) { return clip.Get() && IsTrayPiece(*clip.Get()); }
 
 void Collect(const Clip& clip, std::string_view kind, Hints::Seen seen, std::vector<Hinted>& found) {
     for (int i = 0; i < clip.NumChildren(); ++i) {
@@ -206,7 +207,7 @@ Outcome Solvers::FillSlots(Mistake mistake) {
         // A piece that no slot asks for takes the first slot's place; with
         // no such piece, two slots exchange what they get.
         for (std::size_t p = 0; p < pieces.size() && !swapped; ++p)
-            if (!IsTrayPiece(*pieces[p].clip) &&
+            if (!IsTrayPiece(pieces[p].clip) &&
                 std::find(wanted.begin(), wanted.end(), pieces[p].Match()) == wanted.end())
                 swapped = p;
         if (swapped) {
@@ -220,21 +221,26 @@ Outcome Solvers::FillSlots(Mistake mistake) {
     }
     for (std::size_t s = 0; s < slots.size(); ++s) {
         if (s == 0 && swapped) {
-            if (Outcome moved = pointer.DragTo(*pieces[*swapped].clip, Pointer::StagePoint(*slots[0].clip)); !moved)
+            if (!slots[0].clip.Get()) return Pointer::Gone();
+            if (Outcome moved = pointer.DragTo(pieces[*swapped].clip, Pointer::StagePoint(*slots[0].clip)); !moved)
                 return moved;
             continue;
         }
         std::size_t p = 0;
-        while (p < pieces.size() && (used[p] || pieces[p].Match() != wanted[s] || IsTrayPiece(*pieces[p].clip))) ++p;
+        while (p < pieces.size() && (used[p] || pieces[p].Match() != wanted[s] || IsTrayPiece(pieces[p].clip))) ++p;
         if (p == pieces.size())
-            return Outcome::Problem("slot " + Hints::PathOf(*slots[s].clip) + " asks for \"" + wanted[s] +
+            return Outcome::Problem("slot " + Hints::PathOf(slots[s].clip) + " asks for \"" + wanted[s] +
                                     "\" but no piece left shows it");
         used[p] = true;
-        if (Outcome moved = pointer.DragTo(*pieces[p].clip, Pointer::StagePoint(*slots[s].clip)); !moved) return moved;
+        if (!slots[s].clip.Get()) return Pointer::Gone();
+        if (Outcome moved = pointer.DragTo(pieces[p].clip, Pointer::StagePoint(*slots[s].clip)); !moved) return moved;
     }
     for (std::size_t p = 0; p < pieces.size(); ++p)
         if (used[p] && pieces[p].hint.value("turn", 0.0) != 0)
-            if (Outcome turned = TurnBack(*pieces[p].clip, pieces[p].hint.value("turn", 0.0)); !turned) return turned;
+            if (Outcome turned = pieces[p].clip.Get() ? TurnBack(*pieces[p].clip, pieces[p].hint.value("turn", 0.0))
+                                                      : Pointer::Gone();
+                !turned)
+                return turned;
     return Outcome::Fine();
 }
 
@@ -281,7 +287,7 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
     for (const Hinted& slot : Hints::Find(*screen, "slot")) slotMatches.push_back(slot.Match());
     std::vector<Hinted> pieces;
     for (Hinted& piece : Hints::Find(*screen, "piece"))
-        if (!IsTrayPiece(*piece.clip) &&
+        if (!IsTrayPiece(piece.clip) &&
             std::find(slotMatches.begin(), slotMatches.end(), piece.Match()) == slotMatches.end())
             pieces.push_back(piece);
 
@@ -293,7 +299,7 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
         if (area.Match().empty()) anyAreas.push_back(&area);
     std::size_t nextAny = 0;
     for (auto& [match, group] : GroupByMatch(pieces)) {
-        auto named = std::find_if(areas.begin(), areas.end(), [&](const Hinted& a) { return a.Match() == match; });
+        auto named = std::find_if(areas.begin(), areas.end(), [&match = match](const Hinted& a) { return a.Match() == match; });
         if (named != areas.end() && named->hint.contains("count")) {
             // Areas that each want so many of the match share its pieces.
             std::size_t next = 0;
@@ -301,14 +307,14 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
                 if (counted.Match() != match) continue;
                 const std::size_t wanted = counted.hint.value("count", 0);
                 if (next + wanted > group.size())
-                    return Outcome::Problem("area " + Hints::PathOf(*counted.clip) + " wants " + std::to_string(wanted) +
+                    return Outcome::Problem("area " + Hints::PathOf(counted.clip) + " wants " + std::to_string(wanted) +
                                             " pieces showing \"" + match + "\" but only " +
                                             std::to_string(group.size() - next) + " are left");
                 moves.push_back({{group.begin() + next, group.begin() + next + wanted}, &counted});
                 next += wanted;
             }
             if (next < group.size())
-                return Outcome::Problem("piece " + Hints::PathOf(*group[next].clip) + " shows \"" + match +
+                return Outcome::Problem("piece " + Hints::PathOf(group[next].clip) + " shows \"" + match +
                                         "\" but every area that collects it is full");
             continue;
         }
@@ -337,7 +343,11 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
     for (auto& [group, area] : moves) {
         const int count = static_cast<int>(group.size());
         for (int i = 0; i < count; ++i)
-            if (Outcome placed = PlaceInArea(*group[i].clip, *area->clip, i, count); !placed) return placed;
+            if (Outcome placed = group[i].clip.Get() && area->clip.Get()
+                                     ? PlaceInArea(*group[i].clip, *area->clip, i, count)
+                                     : Pointer::Gone();
+                !placed)
+                return placed;
     }
     return Outcome::Fine();
 }
@@ -345,7 +355,7 @@ Outcome Solvers::SortIntoAreas(Mistake mistake) {
 Outcome Solvers::PickUpMarker() {
     if (!screen) return Outcome::Problem("the screen is gone");
     for (const Hinted& marker : Hints::Find(*screen, "marker"))
-        if (!marker.hint.contains("path")) return pointer.Click(*marker.clip);
+        if (!marker.hint.contains("path")) return pointer.Click(marker.clip);
     return Outcome::Fine();
 }
 
@@ -381,9 +391,9 @@ Outcome Solvers::ChooseRight(Mistake mistake) {
             forget = false;
             continue;
         }
-        if (Outcome tapped = pointer.Click(*choice.clip); !tapped) return tapped;
+        if (Outcome tapped = pointer.Click(choice.clip); !tapped) return tapped;
     }
-    if (mistake != Mistake::None && wrong != choices.end()) return pointer.Click(*wrong->clip);
+    if (mistake != Mistake::None && wrong != choices.end()) return pointer.Click(wrong->clip);
     return Outcome::Fine();
 }
 
@@ -409,7 +419,7 @@ Outcome Solvers::ChooseColour(const std::string& colour) {
     std::vector<Hinted> palettes = Palettes(*screen, false);
     if (colour == anyColour && !palettes.empty()) return pointer.Click(*palettes.front().clip);
     for (const Hinted& palette : palettes)
-        if (palette.hint.value("colour", "") == colour) return pointer.Click(*palette.clip);
+        if (palette.hint.value("colour", "") == colour) return pointer.Click(palette.clip);
     return Outcome::Problem("no palette button shows the colour " + colour);
 }
 
@@ -446,11 +456,11 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
         if (Outcome chosen = ChooseColour(colour); !chosen) return chosen;
         for (const Hinted& patch : patches)
             if (&patch != swapped && &patch != leftWhite && patch.hint.value("colour", "") == colour)
-                if (Outcome tapped = pointer.Click(*patch.clip); !tapped) return tapped;
+                if (Outcome tapped = pointer.Click(patch.clip); !tapped) return tapped;
     }
     if (swapped) {
         if (Outcome chosen = ChooseColour(swappedColour); !chosen) return chosen;
-        return pointer.Click(*swapped->clip);
+        return pointer.Click(swapped->clip);
     }
     if (leftWhite) return Outcome::Fine();
     if (mistake == Mistake::Make) {
@@ -459,7 +469,7 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
         std::vector<Hinted> palettes = Palettes(*screen, false);
         if (palettes.empty()) return Outcome::Problem("there is no palette to make a mistake with");
         for (const Hinted& patch : patches)
-            if (patch.hint.value("uncoloured", false)) return pointer.Click(*patch.clip);
+            if (patch.hint.value("uncoloured", false)) return pointer.Click(patch.clip);
         auto specific = std::find_if(patches.begin(), patches.end(), [](const Hinted& p) {
             return p.hint.value("colour", "") != anyColour;
         });
@@ -467,8 +477,8 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
         const Hinted& patch = *specific;
         for (const Hinted& palette : palettes) {
             if (palette.hint.value("colour", "") == patch.hint.value("colour", "")) continue;
-            if (Outcome chosen = pointer.Click(*palette.clip); !chosen) return chosen;
-            return pointer.Click(*patch.clip);
+            if (Outcome chosen = pointer.Click(palette.clip); !chosen) return chosen;
+            return pointer.Click(patch.clip);
         }
         return Outcome::Problem("the palette has only the right colour");
     }
@@ -477,10 +487,12 @@ Outcome Solvers::ColourPatches(Mistake mistake) {
 
 Outcome Solvers::OpenTray() {
     if (!screen) return Outcome::Problem("the screen is gone");
-    Clip* panel = screen->ClipByName("panelHost");
+    // Held by a Ref: the press's ticks may take the tray away.
+    platform::Ref<Clip> panel(screen->ClipByName("panelHost"));
     if (!panel) return Outcome::Problem("the screen has no tray panel");
     if (panel->IsShown()) return Outcome::Fine();
     if (Outcome opened = Press("btnMenu"); !opened) return opened;
+    if (!panel) return Outcome::Problem("the tray left the screen when btnMenu was tapped");
     return panel->IsShown() ? Outcome::Fine() : Outcome::Problem("btnMenu did not open the tray");
 }
 
@@ -524,7 +536,7 @@ Outcome Solvers::Build(int count) {
     if (board.empty()) return Outcome::Problem("the building screen shows no board to build on");
     std::vector<Hinted> tray;
     for (Hinted& piece : Hints::Find(*screen, "piece"))
-        if (IsTrayPiece(*piece.clip)) tray.push_back(piece);
+        if (IsTrayPiece(piece.clip)) tray.push_back(piece);
     // Copies in columns across the board, one column per kind of piece (a
     // grid when there are too many kinds for columns).
     auto groups = GroupByMatch(tray);
@@ -535,7 +547,7 @@ Outcome Solvers::Build(int count) {
         for (std::size_t round = 0; static_cast<int>(CountOf(taken)) < total; ++round)
             for (auto& [match, group] : groups) {
                 if (round >= group.size() || static_cast<int>(CountOf(taken)) >= total) continue;
-                auto into = std::find_if(taken.begin(), taken.end(), [&](const auto& t) { return t.first == match; });
+                auto into = std::find_if(taken.begin(), taken.end(), [&match = match](const auto& t) { return t.first == match; });
                 if (into == taken.end()) into = taken.insert(taken.end(), {match, {}});
                 into->second.push_back(group[round]);
             }
@@ -562,6 +574,7 @@ Outcome Solvers::Build(int count) {
             }
     }
     for (int i = 0; i < static_cast<int>(copies.size()); ++i) {
+        if (!copies[i].first.clip.Get()) return Pointer::Gone();
         Clip& piece = *copies[i].first.clip;
         if (Outcome shown = ScrollTrayTo(piece); !shown) return shown;
         std::optional<Point> from = Pointer::PressPoint(piece);
@@ -591,8 +604,8 @@ Outcome WantedLinks(const std::vector<Hinted>& points, std::vector<Wanted>& link
         std::vector<Hinted> hubs, ends;
         for (const Hinted& point : group) (point.hint.value("hub", false) ? hubs : ends).push_back(point);
         if (hubs.size() > 1)
-            return Outcome::Problem("two points take every link of \"" + match + "\": " + Hints::PathOf(*hubs[0].clip) +
-                                    " and " + Hints::PathOf(*hubs[1].clip));
+            return Outcome::Problem("two points take every link of \"" + match + "\": " + Hints::PathOf(hubs[0].clip) +
+                                    " and " + Hints::PathOf(hubs[1].clip));
         if (!hubs.empty()) {
             for (const Hinted& end : ends) links.push_back({end, hubs.front(), match});
             continue;
@@ -632,8 +645,8 @@ Outcome Solvers::LinkPoints(Mistake mistake) {
     }
     if (Outcome picked = PickUpMarker(); !picked) return picked;
     for (const Wanted& link : links) {
-        if (Outcome tapped = pointer.Click(*link.from.clip); !tapped) return tapped;
-        if (Outcome tapped = pointer.Click(*link.to.clip); !tapped) return tapped;
+        if (Outcome tapped = pointer.Click(link.from.clip); !tapped) return tapped;
+        if (Outcome tapped = pointer.Click(link.to.clip); !tapped) return tapped;
     }
     return Outcome::Fine();
 }
@@ -659,7 +672,7 @@ Outcome Solvers::TakeSteps(Mistake mistake) {
                          [](const Hinted& a, const Hinted& b) { return a.hint.value("order", 0) < b.hint.value("order", 0); });
         for (std::size_t i = 0; i < group.size(); ++i)
             if (group[i].hint.value("order", 0) != static_cast<int>(i) + 1)
-                return Outcome::Problem("stop " + Hints::PathOf(*group[i].clip) + " of path \"" + path +
+                return Outcome::Problem("stop " + Hints::PathOf(group[i].clip) + " of path \"" + path +
                                         "\" is not stop " + std::to_string(i + 1) + ": the path's order has a gap or a repeat");
         if (!mistakeMade) {
             if (mistake == Mistake::Make) {
@@ -675,12 +688,12 @@ Outcome Solvers::TakeSteps(Mistake mistake) {
             if (Outcome picked = PickUpMarker(); !picked) return picked;
         } else {
             auto picker = std::find_if(markers.begin(), markers.end(),
-                                       [&](const Hinted& m) { return m.hint.value("path", "") == path; });
+                                       [&path = path](const Hinted& m) { return m.hint.value("path", "") == path; });
             if (picker != markers.end())
-                if (Outcome picked = pointer.Click(*picker->clip); !picked) return picked;
+                if (Outcome picked = pointer.Click(picker->clip); !picked) return picked;
         }
         for (const Hinted& stop : group)
-            if (Outcome tapped = pointer.Click(*stop.clip); !tapped) return tapped;
+            if (Outcome tapped = pointer.Click(stop.clip); !tapped) return tapped;
     }
     return Outcome::Fine();
 }
@@ -756,7 +769,7 @@ std::optional<Family> Solvers::SwappableFamily() const {
         bool swappable = false;
         switch (family) {
             case Family::Slots:
-                swappable = distinct(values("piece", [](const Hinted& h) { return IsTrayPiece(*h.clip) ? "" : h.Match(); }));
+                swappable = distinct(values("piece", [](const Hinted& h) { return IsTrayPiece(h.clip) ? "" : h.Match(); }));
                 break;
             case Family::Areas: {
                 std::vector<std::string> named =

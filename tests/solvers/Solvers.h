@@ -48,6 +48,9 @@ public:
     static std::vector<Hinted> Find(const platform::Clip& screen, std::string_view kind, Seen seen = Seen::ShownOnly);
     // The clip's instance name and its parents' up to the screen, for messages.
     static std::string PathOf(const platform::DisplayObject& object);
+    static std::string PathOf(const platform::Ref<platform::Clip>& clip) {
+        return clip.Get() ? PathOf(*clip.Get()) : "(a clip that has left the screen)";
+    }
 };
 
 // Pointer input as a child's finger: presses where the clip is drawn, drags
@@ -64,6 +67,13 @@ public:
     static platform::Point StagePoint(const platform::DisplayObject& object);
 
     Outcome Click(const platform::DisplayObject& object);
+    // The same for a clip that may have left the screen since it was found
+    // (a press or a tick can take it away): then the step says so.
+    Outcome Click(const platform::Ref<platform::Clip>& clip) { return clip.Get() ? Click(*clip.Get()) : Gone(); }
+    Outcome DragTo(const platform::Ref<platform::Clip>& clip, platform::Point to) {
+        return clip.Get() ? DragTo(*clip.Get(), to) : Gone();
+    }
+    static Outcome Gone() { return Outcome::Problem("a clip the solver was about to use has left the screen"); }
     // Presses on the object and moves the pointer so that the object's
     // registration point ends at `to` (drags that keep their offset), then
     // releases; the release must land on what is dragged.
