@@ -256,6 +256,24 @@ void PlayThrough::WaitForFeedbackToEnd() {
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 
+Outcome PlayThrough::Tap(Pinwheel::Base& screen, const std::string& name) {
+    platform::DisplayObject* clip = screen.ChildByName(name);
+    if (!clip) return Outcome::Problem(screen.crtLes + " has no " + name);
+    return Finger().Click(*clip);
+}
+
+void PlayThrough::ExpectTrayPiecesFitAFinger(const platform::Clip& panel, int count) const {
+    for (int i = 0; i < count; ++i) {
+        const platform::Clip* piece = panel.ClipByName(Name("btn", i));
+        if (!piece) {
+            ADD_FAILURE() << "the tray has no " << Name("btn", i);
+            continue;
+        }
+        const platform::Rect box = piece->Bounds(nullptr);
+        EXPECT_GE(std::min(box.width, box.height), 56) << Name("btn", i) << " is too small for a finger";
+    }
+}
+
 void PlayThrough::ExpectEveryFileFound() const {
     for (const auto& entry : audio->Log()) EXPECT_NE(entry.action, "fail") << entry.path;
 }

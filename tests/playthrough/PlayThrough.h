@@ -73,6 +73,11 @@ protected:
     bool IsPlaying(const std::string& path) const;
     // Every sound asked for so far was found and played.
     void ExpectEveryFileFound() const;
+    // Taps the screen's child of that name as a finger does.
+    Outcome Tap(Pinwheel::Base& screen, const std::string& name);
+    // Tray pieces btn0 .. btn<count - 1> of the panel are each at least a
+    // finger wide (56 stage pixels) both ways.
+    void ExpectTrayPiecesFitAFinger(const platform::Clip& panel, int count) const;
     // Movie loads the holders reported ("load PATH"), in order.
     const std::vector<std::string>& Loads() const { return *loads; }
 

@@ -222,12 +222,7 @@ TEST_F(Set05, TheToyBoxCopiesNumbersThreeTimesTheirSizeAndEveryPieceOnce) {
     Clip* host = screen->ClipByName("host");
     Clip* panel = screen->ClipByName("panelHost");
     ASSERT_TRUE(host && panel);
-    for (int i = 0; i < 40; ++i) {
-        Clip* piece = panel->ClipByName("btn" + std::to_string(i));
-        ASSERT_NE(piece, nullptr) << i;
-        const platform::Rect box = piece->Bounds(nullptr);
-        EXPECT_GE(std::min(box.width, box.height), 56) << "tray piece " << i << " is too small to tap";
-    }
+    ExpectTrayPiecesFitAFinger(*panel, 40);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Press("btnMenu")));
     const platform::Rect board = screen->ClipByName("board")->Bounds(nullptr);

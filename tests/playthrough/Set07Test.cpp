@@ -98,12 +98,7 @@ TEST_F(Set07, TheToyBoxOfFiftyGivesOneCopyEachAndTheNumbersThreeTimesTheirSize) 
     Clip* host = Child(*screen, "host");
     Clip* panel = Child(*screen, "panelHost");
     ASSERT_TRUE(host && panel);
-    for (int i = 0; i < 50; ++i) {
-        Clip* piece = panel->ClipByName("btn" + std::to_string(i));
-        ASSERT_NE(piece, nullptr) << "btn" << i;
-        const platform::Rect box = piece->Bounds(nullptr);
-        EXPECT_GE(std::min(box.width, box.height), 56) << "btn" << i << " is too small for a finger";
-    }
+    ExpectTrayPiecesFitAFinger(*panel, 50);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Build()));
     ASSERT_EQ(host->NumChildren(), 50);

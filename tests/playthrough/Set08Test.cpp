@@ -36,11 +36,6 @@ protected:
         EXPECT_NE(clip, nullptr) << name;
         return clip;
     }
-    Outcome Tap(Pinwheel::Base& screen, const std::string& name) {
-        Clip* clip = screen.ClipByName(name);
-        if (!clip) return Outcome::Problem("the screen has no " + name);
-        return Finger().Click(*clip);
-    }
 };
 
 TEST_F(Set08, TheStoryPlaysToItsEndAndStops) {
@@ -103,12 +98,7 @@ TEST_F(Set08, TheToyBoxCopiesEverythingTwiceItsSizeEachOnTop) {
     Clip* host = Child(*screen, "host");
     Clip* panel = Child(*screen, "panelHost");
     ASSERT_TRUE(host && panel);
-    for (int i = 0; i < 15; ++i) {
-        Clip* piece = panel->ClipByName("btn" + std::to_string(i));
-        ASSERT_NE(piece, nullptr) << "btn" << i;
-        const platform::Rect box = piece->Bounds(nullptr);
-        EXPECT_GE(std::min(box.width, box.height), 56) << "btn" << i << " is too small for a finger";
-    }
+    ExpectTrayPiecesFitAFinger(*panel, 15);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Build()));
     ASSERT_EQ(host->NumChildren(), 15);

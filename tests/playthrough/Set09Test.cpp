@@ -36,11 +36,6 @@ protected:
     static std::string Sound(const std::string& name) { return LessonSounds(9) + name + ".mp3"; }
     static std::string Shared(const std::string& name) { return "Volume3/lession9/../Shared/Sounds/" + name + ".mp3"; }
 
-    Outcome Tap(Pinwheel::Base& screen, const std::string& name) {
-        platform::DisplayObject* clip = screen.ChildByName(name);
-        if (!clip) return Outcome::Problem(screen.crtLes + " has no " + name);
-        return Finger().Click(*clip);
-    }
     bool AnythingPlaying() const { return !Audio().RunningPaths().empty(); }
 };
 

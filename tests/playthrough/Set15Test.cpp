@@ -33,11 +33,6 @@ protected:
         return "Volume3/lession15/../Shared/Sounds/" + name + ".mp3";
     }
 
-    Outcome Tap(Pinwheel::Base& screen, const std::string& name) {
-        platform::DisplayObject* clip = screen.ChildByName(name);
-        if (!clip) return Outcome::Problem(screen.crtLes + " has no " + name);
-        return Finger().Click(*clip);
-    }
     bool AnythingPlaying() const { return !Audio().RunningPaths().empty(); }
 };
 

@@ -30,12 +30,6 @@ class Set16 : public PlayThrough {
 protected:
     static constexpr int stepDegrees = 60;  // what one tap of baobao's btnRotate turns
 
-    Outcome Tap(Pinwheel::Base& screen, const std::string& name) {
-        platform::DisplayObject* clip = screen.ChildByName(name);
-        if (!clip) return Outcome::Problem(screen.crtLes + " has no " + name);
-        return Finger().Click(*clip);
-    }
-
     // Takes up the piece where it lies (a tap: press and release on it),
     // which makes it the one btnRotate turns, and taps btnRotate `taps` times.
     Outcome Turn(Pinwheel::Base& screen, const std::string& piece, int taps) {

@@ -38,11 +38,6 @@ protected:
         return "Volume3/lession18/../Shared/Sounds/" + name + ".mp3";
     }
 
-    Outcome Tap(Pinwheel::Base& screen, const std::string& name) {
-        platform::DisplayObject* clip = screen.ChildByName(name);
-        if (!clip) return Outcome::Problem(screen.crtLes + " has no " + name);
-        return Finger().Click(*clip);
-    }
     // Drags piece `piece` onto the clip `onto` (its registration point).
     Outcome DragOnto(Pinwheel::Base& screen, const std::string& piece, const std::string& onto) {
         platform::DisplayObject* dragged = screen.ChildByName(piece);

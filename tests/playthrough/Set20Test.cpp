@@ -180,12 +180,7 @@ TEST_F(Set20, TheBoxOfNumbersGivesOneCopyEachAtTrayScaleAndAPressedCopyKeepsItsL
     Clip* panel = Child(*screen, "panelHost");
     ASSERT_TRUE(host && panel);
     Solvers solvers = SolversFor(*screen);
-    for (int i = 0; i < 10; ++i) {
-        Clip* piece = Child(*panel, Name("btn", i));
-        ASSERT_NE(piece, nullptr);
-        const platform::Rect box = piece->Bounds(nullptr);
-        EXPECT_GE(std::min(box.width, box.height), 56) << "btn" << i << " is too small for a finger";
-    }
+    ExpectTrayPiecesFitAFinger(*panel, 10);
     ASSERT_TRUE(Done(solvers.Build()));
     ASSERT_EQ(host->NumChildren(), 10);
     for (int i = 0; i < 10; ++i) {

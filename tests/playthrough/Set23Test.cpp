@@ -209,10 +209,7 @@ TEST_F(Set23, TheToyBoxOf42GivesOneCopyEachTheNumbersThreeTimesTheirSizeTurningB
     ASSERT_NE(screen, nullptr);
     Clip& host = Child(*screen, "host");
     Clip& panel = Child(*screen, "panelHost");
-    for (int i = 0; i < 42; ++i) {
-        const platform::Rect box = Child(panel, Name("btn", i)).Bounds(nullptr);
-        EXPECT_GE(std::min(box.width, box.height), 56) << "btn" << i << " is too small for a finger";
-    }
+    ExpectTrayPiecesFitAFinger(panel, 42);
     Solvers solvers = SolversFor(*screen);
     ASSERT_TRUE(Done(solvers.Build()));
     ASSERT_EQ(host.NumChildren(), 42);

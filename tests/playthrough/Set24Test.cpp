@@ -272,10 +272,7 @@ TEST_F(Set24, TheToyBoxOf34GivesEightBalloonsAndOneOfTheRestAndTurnsByDegrees) {
     ASSERT_NE(screen, nullptr);
     Clip& host = Child(*screen, "host");
     Clip& panel = Child(*screen, "panelHost");
-    for (int i = 0; i < 34; ++i) {
-        const platform::Rect box = Child(panel, Name("btn", i)).Bounds(nullptr);
-        EXPECT_GE(std::min(box.width, box.height), 56) << "btn" << i << " is too small for a finger";
-    }
+    ExpectTrayPiecesFitAFinger(panel, 34);
     Solvers solvers = SolversFor(*screen);
     // The balloons (btn10) give eight copies, laid side by side on the board.
     ASSERT_TRUE(Done(solvers.Press("btnMenu")));
