@@ -14,10 +14,6 @@
 namespace platform {
 namespace {
 
-
-
-
-
 // What a drawing looks like, as a number: equal numbers, equal pictures
 // (for the same transform).
 struct Look {
@@ -98,6 +94,8 @@ DrawingCache& DrawingCache::Shared() {
     static DrawingCache cache;
     return cache;
 }
+
+void DrawingCache::Prepare(const std::vector<PaintJob>& jobs) { (void)jobs; }
 
 bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
     const std::optional<Look> look = LookOf(object, toDevice);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
@@ -27,9 +28,23 @@ struct SurfaceRelease {
 };
 using SurfaceOwner = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
+// A drawing that a paint is about to paint: its output transform and the
+// part of the output where it shows (its extent within the paint's clip,
+// widened by the reach of the glows around it).
+struct PaintJob {
+    DisplayObject* object;
+    Matrix toDevice;
+    Rect deviceArea;
+};
+
 class DrawingCache {
 public:
     static DrawingCache& Shared();
+
+    // Called before a paint with the drawings it will paint, in paint order,
+    // so that pictures can be made ahead of the compositing. Paint still
+    // decides for every drawing whether a picture is used.
+    void Prepare(const std::vector<PaintJob>& jobs);
 
     // False when the drawing is not kept (the caller draws it directly).
     bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice);

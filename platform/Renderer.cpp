@@ -182,6 +182,7 @@ struct PaintEntry {
     Rect extent;         // the whole subtree, margins included
     std::size_t end;     // one past its last descendant in the list
     std::vector<Quad> clipAreas;  // the object's clipping, in the painting space
+    double margin;                // how far its painting may reach past its content, in stage units
 };
 
 // Paints a display tree in two passes: the first lists the shown objects in
@@ -212,10 +213,31 @@ public:
         if (entries.empty()) return;
         cr = target;
         clip = deviceClip;
+        if (cache) cache->Prepare(JobsWithin(deviceClip));
         PaintEntryAt(0);
     }
 
 private:
+    // The drawings that a paint inside `deviceClip` will reach, in paint
+    // order: shown, with content inside the clip widened by its margins.
+    std::vector<PaintJob> JobsWithin(const Rect& deviceClip) const {
+        std::vector<PaintJob> jobs;
+        for (std::size_t index = 0; index < entries.size();) {
+            const PaintEntry& entry = entries[index];
+            if (entry.object->Alpha() <= 0 || !base.ApplyBounds(entry.extent).Intersects(deviceClip)) {
+                index = entry.end;
+                continue;
+            }
+            const Matrix toDevice = base * entry.toSpace;
+            const Rect content = base.ApplyBounds(entry.contentExtent);
+            const Rect area = content.Intersected(deviceClip.Inflated(entry.margin * pixelScale));
+            if (!entry.contentExtent.IsEmpty() && !area.IsEmpty() && Drawable(toDevice))
+                jobs.push_back({entry.object, toDevice, area});
+            ++index;
+        }
+        return jobs;
+    }
+
     std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
         const Matrix toSpace = parentToSpace * LocalMatrix(object);
         double margin = inheritedMargin;
@@ -224,7 +246,7 @@ private:
         std::vector<Quad> clipAreas = object.ClipAreas(toSpace);
         const Rect raw = toSpace.ApplyBounds(object.ContentBounds());
         const Rect content = Clipped(raw.IsEmpty() ? Rect{} : raw.Inflated(margin), clipAreas);
-        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas)});
+        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas), margin});
         Rect extent = content;
         if (const auto* children = object.ChildList()) {
             for (const auto& child : *children) {
