@@ -97,11 +97,24 @@ bool Bitmap::HitsContent(Point local) const {
     return data->AlphaAt(px, py) > 0;
 }
 
+cairo_surface_t* BitmapData::NewViewOfPixels() const {
+    // Only reads the shared surface: its pixels are final once loaded.
+    if (!Usable(surface)) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    return cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface),
+                                               cairo_image_surface_get_format(surface), Width(), Height(),
+                                               cairo_image_surface_get_stride(surface));
+}
+
 void Bitmap::PaintContent(cairo_t* cr) const {
+    if (ContentBounds().IsEmpty()) return;
+    PaintPixels(cr, data->Surface());
+}
+
+void Bitmap::PaintPixels(cairo_t* cr, cairo_surface_t* pixels) const {
     if (ContentBounds().IsEmpty()) return;
     cairo_save(cr);
     cairo_scale(cr, drawWidth / data->Width(), drawHeight / data->Height());
-    cairo_set_source_surface(cr, data->Surface(), 0, 0);
+    cairo_set_source_surface(cr, pixels, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_rectangle(cr, 0, 0, data->Width(), data->Height());
     cairo_fill(cr);

@@ -22,6 +22,10 @@ public:
     // 0..255; 0 outside the picture.
     int AlphaAt(int x, int y) const;
     cairo_surface_t* Surface() const { return surface; }
+    // A cairo surface of its own over the same read-only pixels, for drawing
+    // on another thread: pixman's image reference counts are not atomic, so
+    // two threads never share one surface. The caller destroys it.
+    cairo_surface_t* NewViewOfPixels() const;
 
 private:
     cairo_surface_t* surface;
@@ -35,6 +39,9 @@ public:
     Rect ContentBounds() const override;
     bool HitsContent(Point local) const override;
     void PaintContent(cairo_t* cr) const override;
+    // Paints as PaintContent does, reading the pixels from `pixels` (a view
+    // of this bitmap's data).
+    void PaintPixels(cairo_t* cr, cairo_surface_t* pixels) const;
 
 private:
     std::shared_ptr<BitmapData> data;

@@ -6,7 +6,11 @@
 // The renderer's tree walk asks it for every vector drawing, text and scaled
 // or turned bitmap. A picture is made the second time a drawing is painted
 // the same way; the first time it is drawn directly, so the first frame of
-// a new screen, or of a piece at a new fractional place, makes no pictures.
+// a new screen, or of a piece at a new fractional place, keeps no pictures.
+// Before a paint, the vector drawings and scaled bitmaps it will reach are
+// drawn ahead on worker threads (kept pictures, or one-frame pictures of the
+// part inside the paint's clip) while the main thread composites them in
+// paint order; texts stay on the main thread, as pango is not thread-safe.
 #pragma once
 
 #include <cairo.h>
@@ -19,6 +23,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
+#include "platform/PictureRing.h"
 #include "platform/Ref.h"
 
 namespace platform {
@@ -37,8 +42,15 @@ struct PaintJob {
     Rect deviceArea;
 };
 
+class PicturePool;
+
 class DrawingCache {
 public:
+    // `workers` threads draw pictures ahead; with none, nothing is drawn ahead.
+    explicit DrawingCache(unsigned workers);
+    ~DrawingCache();
+    DrawingCache(const DrawingCache&) = delete;
+    DrawingCache& operator=(const DrawingCache&) = delete;
     static DrawingCache& Shared();
 
     // Called before a paint with the drawings it will paint, in paint order,
@@ -57,6 +69,8 @@ public:
     // pictures were drawn since the program started.
     std::size_t Bytes() const { return bytes; }
     long PicturesDrawn() const { return picturesDrawn; }
+    // Pictures drawn ahead by the workers and composited, since the start.
+    long PicturesComposedAhead() const { return composedAhead; }
 
 private:
     // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
@@ -83,11 +97,47 @@ private:
                         Point& shift);
     void NoteSeen(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice);
     bool Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, const Rect& device);
+    void Keep(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, SurfaceOwner surface,
+              const Rect& device);
+
+    // A picture drawn ahead: a kept picture of the whole drawing, or one of
+    // the part the paint needs, for this frame only; a big one in bands.
+    struct AheadTask {
+        const DisplayObject* object;
+        Matrix toDevice;
+        Rect area;  // in output pixels
+        bool keep;
+        SurfaceOwner surface;
+        unsigned char* block = nullptr;  // in the ring, for a one-frame picture
+        std::uint64_t ringEnd = 0;
+    };
+    struct Ahead {
+        Ref<DisplayObject> owner;
+        std::uint64_t print;
+        Matrix toDevice;
+        bool keep;
+        std::size_t first, count;  // its tasks
+    };
+    void PlanAhead(const PaintJob& job);
+    bool TakeTask(std::size_t task);
+    void DrawTask(std::size_t task);
+    // Waits for the drawing's tasks; false if any was not drawn.
+    bool AwaitAhead(const Ahead& ahead);
+    bool CompositeAhead(cairo_t* cr, const Ahead& ahead, const Rect& device);
+    void ReleaseTasksThrough(std::size_t last);
+    void EndAhead();
 
     std::unordered_map<const DisplayObject*, Entry> entries;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
     long picturesDrawn = 0;
+    long composedAhead = 0;
+
+    std::unique_ptr<PicturePool> pool;
+    PictureRing ring;
+    std::vector<AheadTask> tasks;
+    std::unordered_map<const DisplayObject*, Ahead> ahead;
+    std::size_t released = 0;  // tasks before this are given back
 };
 
 }  // namespace platform
