@@ -1,4 +1,5 @@
 #include "platform/Bitmap.h"
+#include "platform/PictureCompositor.h"
 
 #include <cmath>
 #include <cstdint>
@@ -106,6 +107,7 @@ cairo_surface_t* BitmapData::NewViewOfPixels() const {
 }
 
 void Bitmap::PaintContent(cairo_t* cr) const {
+    PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
     if (ContentBounds().IsEmpty()) return;
     PaintPixels(cr, data->Surface());
 }

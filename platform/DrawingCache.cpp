@@ -126,6 +126,7 @@ int PictureStride(const Rect& area) {
 // `area` of the output. Runs on any thread: it reads the drawing only.
 void DrawPicture(cairo_surface_t* surface, const Rect& area, const DisplayObject& object, const Matrix& toDevice,
                  cairo_surface_t* bitmapPixels) {
+    PictureCompositor::DrawingPicture ownPicture;
     cairo_surface_set_device_offset(surface, -area.x, -area.y);
     cairo_t* cr = cairo_create(surface);
     SetCairoMatrix(cr, toDevice);
@@ -142,7 +143,7 @@ void DrawPicture(cairo_surface_t* surface, const Rect& area, const DisplayObject
 }  // namespace
 
 DrawingCache::DrawingCache(unsigned workers)
-    : pool(workers > 0 ? std::make_unique<PicturePool>(workers) : nullptr), ring(kRingBytes) {
+    : pool(workers > 0 ? std::make_unique<PicturePool>(workers) : nullptr), compositor(pool.get()), ring(kRingBytes) {
     // The ring's pages serve frame after frame while frames come, and go
     // back to the system soon after they stop.
     if (pool) pool->AfterQuiet([this] { ring.ReturnPages(); }, kQuietBeforeReturningPages);
@@ -251,8 +252,7 @@ bool DrawingCache::CompositeAhead(cairo_t* cr, const Ahead& planned, const Rect&
     }
     for (std::size_t index = planned.first; index < planned.first + planned.count; ++index) {
         const AheadTask& task = tasks[index];
-        PictureCompositor::Composite(cr, task.surface.get(), static_cast<int>(task.area.x),
-                                     static_cast<int>(task.area.y));
+        compositor.Composite(cr, task.surface.get(), static_cast<int>(task.area.x), static_cast<int>(task.area.y));
     }
     ++composedAhead;
     return true;
@@ -265,23 +265,61 @@ void DrawingCache::ReleaseTasksThrough(std::size_t last) {
     for (std::size_t index = released; index <= last; ++index) {
         pool->Await(index);  // never give back memory a worker still draws into
         AheadTask& task = tasks[index];
-        task.surface.reset();
-        if (task.ringEnd) ring.Release(task.ringEnd);
+        task.surface.reset();  // a waiting copy holds its own reference
+        ringUsedUpTo = std::max(ringUsedUpTo, task.ringEnd);
     }
     released = last + 1;
-    if (ring.HasRoomForAnyBlock()) pool->Wake();
+    // The ring's memory comes back once the copies from it are done: do
+    // them when the workers would soon wait for room.
+    if (!ring.HasRoomForAnyBlock()) FlushCopies();
+}
+
+void DrawingCache::FlushCopies() {
+    compositor.Flush();
+    if (ringUsedUpTo) ring.Release(ringUsedUpTo);
+    if (pool && ring.HasRoomForAnyBlock()) pool->Wake();
 }
 
 void DrawingCache::EndAhead() {
+    compositor.Flush();
+    ringUsedUpTo = 0;
     if (pool) pool->Finish();
     tasks.clear();
     ahead.clear();
     released = 0;
 }
 
+// A drawing drawn on the main thread for this frame only goes through the
+// compositor too, so that the copies waiting there need not be done first.
+bool DrawingCache::CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device) {
+    if (!pool || cairo_get_group_target(cr) != cairo_get_target(cr)) return false;
+    const Rect area = device.Intersected(PictureCompositor::ClipArea(cr).RoundedOut());
+    if (area.IsEmpty()) return true;
+    SurfaceOwner surface = NewPicture(area);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+    DrawPicture(surface.get(), area, object, toDevice, nullptr);
+    compositor.Composite(cr, surface.get(), static_cast<int>(area.x), static_cast<int>(area.y));
+    return true;
+}
+
+// A bitmap shown at its own size at whole pixels is copied as it is.
+bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) {
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    if (!bitmap || !pool || !bitmap->Data() || !IsPlainTranslation(toDevice) || toDevice.tx != std::floor(toDevice.tx) ||
+        toDevice.ty != std::floor(toDevice.ty) || std::abs(toDevice.tx) > 1e6 || std::abs(toDevice.ty) > 1e6)
+        return false;
+    const Rect bounds = bitmap->ContentBounds();
+    cairo_surface_t* pixels = bitmap->Data()->Surface();
+    if (bounds.IsEmpty() || bounds.width != bitmap->Data()->Width() || bounds.height != bitmap->Data()->Height() ||
+        cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32)
+        return false;
+    compositor.Composite(cr, pixels, static_cast<int>(toDevice.tx), static_cast<int>(toDevice.ty));
+    return true;
+}
+
 bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
     const std::optional<Look> look = LookOf(object, toDevice);
-    if (!look) return false;
+    if (!look) return CompositeUnscaledBitmap(cr, object, toDevice);
     const Rect device = PictureArea(object, toDevice, *look);
     if (device.IsEmpty()) return false;
 
@@ -304,7 +342,7 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
     } giveBack{*this, drawnAhead};
 
     if (device.width * device.height > look->maxPixels)
-        return drawnAhead && CompositeAhead(cr, *drawnAhead, device);
+        return (drawnAhead && CompositeAhead(cr, *drawnAhead, device)) || CompositeOnce(cr, object, toDevice, device);
 
     Entry& entry = entries[&object];
     Point shift;
@@ -316,7 +354,7 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
         // is. It may still be composited from a one-frame picture.
         if (!sameAsBefore) {
             NoteSeen(entry, object, look->print, toDevice);
-            return drawnAhead && CompositeAhead(cr, *drawnAhead, device);
+            return (drawnAhead && CompositeAhead(cr, *drawnAhead, device)) || CompositeOnce(cr, object, toDevice, device);
         }
         if (drawnAhead && drawnAhead->keep && AwaitAhead(*drawnAhead)) {
             Keep(entry, object, look->print, toDevice, std::move(tasks[drawnAhead->first].surface), device);
@@ -327,8 +365,8 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
         shift = {};
     }
     entry.lastUsed = frame;
-    PictureCompositor::Composite(cr, entry.surface.get(), static_cast<int>(entry.origin.x + shift.x),
-                                 static_cast<int>(entry.origin.y + shift.y));
+    compositor.Composite(cr, entry.surface.get(), static_cast<int>(entry.origin.x + shift.x),
+                         static_cast<int>(entry.origin.y + shift.y));
     return true;
 }
 

@@ -23,6 +23,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
+#include "platform/PictureCompositor.h"
 #include "platform/PictureRing.h"
 #include "platform/Ref.h"
 
@@ -124,7 +125,11 @@ private:
     // Waits for the drawing's tasks; false if any was not drawn.
     bool AwaitAhead(const Ahead& ahead);
     bool CompositeAhead(cairo_t* cr, const Ahead& ahead, const Rect& device);
+    bool CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device);
+    bool CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice);
     void ReleaseTasksThrough(std::size_t last);
+    // Does the waiting copies and gives their pictures' memory back.
+    void FlushCopies();
     void EndAhead();
 
     std::unordered_map<const DisplayObject*, Entry> entries;
@@ -134,7 +139,9 @@ private:
     long composedAhead = 0;
 
     std::unique_ptr<PicturePool> pool;
+    PictureCompositor compositor;  // copies onto the target, after the pool it shares out to
     PictureRing ring;
+    std::uint64_t ringUsedUpTo = 0;  // the ring memory of composited pictures, given back once copied
     std::vector<AheadTask> tasks;
     std::unordered_map<const DisplayObject*, Ahead> ahead;
     std::size_t released = 0;  // tasks before this are given back

@@ -92,9 +92,42 @@ void PicturePool::AfterQuiet(std::function<void()> task, std::chrono::millisecon
     quietSpell = quiet;
 }
 
+void PicturePool::RunAll(std::size_t parts, const std::function<void(std::size_t)>& work) {
+    if (parts == 0) return;
+    if (workerCount > 0) StartWorkers();
+    if (threads.empty() || parts == 1) {
+        for (std::size_t i = 0; i < parts; ++i) work(i);
+        return;
+    }
+    std::unique_lock lock(mutex);
+    part = &work;
+    partCount = parts;
+    nextPart = partsDone = 0;
+    lock.unlock();
+    workAvailable.notify_all();
+    lock.lock();
+    RunParts(lock);
+    partsFinished.wait(lock, [&] { return partsDone == partCount; });
+    part = nullptr;
+    partCount = nextPart = partsDone = 0;
+}
+
+// Under the lock: takes parts until none is left.
+void PicturePool::RunParts(std::unique_lock<std::mutex>& lock) {
+    while (part && nextPart < partCount) {
+        const std::size_t index = nextPart++;
+        const auto* work = part;
+        lock.unlock();
+        (*work)(index);
+        lock.lock();
+        if (++partsDone == partCount) partsFinished.notify_all();
+    }
+}
+
 // Under the lock.
 bool PicturePool::HasWork() {
     if (stopping) return true;
+    if (part && nextPart < partCount) return true;
     if (next >= count) return false;
     if (mayTake(next)) return true;
     gateClosed = true;
@@ -105,7 +138,25 @@ void PicturePool::Work() {
     std::unique_lock lock(mutex);
     while (true) {
         if (stopping) return;
-        if (quietPending && quietTask && !quietWatched && count == 0) {
+        if (part && nextPart < partCount) {
+            RunParts(lock);
+            continue;
+        }
+        if (next < count && mayTake(next)) {
+            const std::size_t task = next++;
+            ++running;
+            lock.unlock();
+            draw(task);
+            lock.lock();
+            state[task] = State::Drawn;
+            --running;
+            // Only the main thread waits for tasks: wake it when it waits for this one.
+            if (awaited == task || (finishing && running == 0)) taskDone.notify_all();
+            continue;
+        }
+        if (next < count) gateClosed = true;
+        const bool watchQuiet = quietPending && quietTask && !quietWatched && count == 0;
+        if (watchQuiet) {
             quietWatched = true;
             const bool woken = workAvailable.wait_for(lock, quietSpell, [&] { return HasWork() || count > 0; });
             quietWatched = false;
@@ -115,18 +166,9 @@ void PicturePool::Work() {
             }
             continue;
         }
-        workAvailable.wait(lock, [&] { return HasWork() || (quietPending && !quietWatched && count == 0); });
-        if (stopping) return;
-        if (!(next < count)) continue;
-        const std::size_t task = next++;
-        ++running;
-        lock.unlock();
-        draw(task);
-        lock.lock();
-        state[task] = State::Drawn;
-        --running;
-        // Only the main thread waits for tasks: wake it when it waits for this one.
-        if (awaited == task || (finishing && running == 0)) taskDone.notify_all();
+        workAvailable.wait(lock, [&] {
+            return HasWork() || (quietPending && quietTask && !quietWatched && count == 0);
+        });
     }
 }
 

@@ -46,6 +46,12 @@ public:
     // Takes away every task not begun and waits for the ones being drawn.
     void Finish();
 
+    // Runs part(0) .. part(parts - 1) on the workers and the calling thread
+    // and returns when all are done. Parts go before the batch's tasks (a
+    // worker finishes the task it draws first), and the caller does any part
+    // no worker has taken, so it never waits longer than doing them alone.
+    void RunAll(std::size_t parts, const std::function<void(std::size_t)>& part);
+
     // Runs `task` once on a worker when no batch has started for `quiet`
     // after one ended (the frames have stopped: memory kept for the next
     // frame can go back). Runs under the pool's lock, so never during a batch.
@@ -54,6 +60,7 @@ public:
 private:
     void Work();
     bool HasWork();
+    void RunParts(std::unique_lock<std::mutex>& lock);
     void StartWorkers();
 
     unsigned workerCount;
@@ -73,6 +80,9 @@ private:
     std::vector<State> state;
     std::function<bool(std::size_t)> mayTake;
     std::function<void(std::size_t)> draw;
+    const std::function<void(std::size_t)>* part = nullptr;
+    std::size_t partCount = 0, nextPart = 0, partsDone = 0;
+    std::condition_variable partsFinished;
     std::function<void()> quietTask;
     std::chrono::milliseconds quietSpell{0};
     bool quietPending = false;   // a batch ended since the quiet task last ran

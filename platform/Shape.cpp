@@ -1,4 +1,5 @@
 #include "platform/Shape.h"
+#include "platform/PictureCompositor.h"
 
 #include "platform/CairoState.h"
 
@@ -421,6 +422,7 @@ bool Shape::HitsContent(Point local) const {
 }
 
 void Shape::PaintContent(cairo_t* cr) const {
+    PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
     for (const VectorPath& path : paths) {
         if (!path.fill && !path.line) continue;
         cairo_new_path(cr);
