@@ -165,6 +165,7 @@ void DrawingCache::Prepare(const std::vector<PaintJob>& jobs) {
     double pixels = 0;
     for (const PaintJob& job : jobs) pixels += job.deviceArea.width * job.deviceArea.height;
     if (!(pixels >= kMinAheadPixels)) return;
+    bigFrame = true;
     for (const PaintJob& job : jobs) PlanAhead(job);
     if (tasks.empty()) return;
     ring.Rewind();
@@ -282,6 +283,7 @@ void DrawingCache::FlushCopies() {
 
 void DrawingCache::EndAhead() {
     compositor.Flush();
+    bigFrame = false;
     ringUsedUpTo = 0;
     if (pool) pool->Finish();
     tasks.clear();
@@ -292,7 +294,7 @@ void DrawingCache::EndAhead() {
 // A drawing drawn on the main thread for this frame only goes through the
 // compositor too, so that the copies waiting there need not be done first.
 bool DrawingCache::CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device) {
-    if (!pool || cairo_get_group_target(cr) != cairo_get_target(cr)) return false;
+    if (!bigFrame || cairo_get_group_target(cr) != cairo_get_target(cr)) return false;
     const Rect area = device.Intersected(PictureCompositor::ClipArea(cr).RoundedOut());
     if (area.IsEmpty()) return true;
     SurfaceOwner surface = NewPicture(area);
@@ -305,7 +307,7 @@ bool DrawingCache::CompositeOnce(cairo_t* cr, const DisplayObject& object, const
 // A bitmap shown at its own size at whole pixels is copied as it is.
 bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) {
     const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
-    if (!bitmap || !pool || !bitmap->Data() || !IsPlainTranslation(toDevice) || toDevice.tx != std::floor(toDevice.tx) ||
+    if (!bitmap || !bigFrame || !bitmap->Data() || !IsPlainTranslation(toDevice) || toDevice.tx != std::floor(toDevice.tx) ||
         toDevice.ty != std::floor(toDevice.ty) || std::abs(toDevice.tx) > 1e6 || std::abs(toDevice.ty) > 1e6)
         return false;
     const Rect bounds = bitmap->ContentBounds();

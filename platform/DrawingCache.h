@@ -145,6 +145,9 @@ private:
     std::vector<AheadTask> tasks;
     std::unordered_map<const DisplayObject*, Ahead> ahead;
     std::size_t released = 0;  // tasks before this are given back
+    // A frame that repaints enough to share out: one-frame drawings go
+    // through the compositor too. A small frame (a drag) draws them directly.
+    bool bigFrame = false;
 };
 
 }  // namespace platform
