@@ -1,6 +1,8 @@
 #include "platform/CairoState.h"
 #include "platform/DrawingCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -373,7 +375,12 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
 }
 
 void DrawingCache::EndFrame() {
+    const bool wasBig = bigFrame;
     EndAhead();
+    // A big frame's one-frame pictures came from the heap and are free now:
+    // their pages go back, so that a screen's first frame leaves nothing
+    // resident behind it.
+    if (wasBig) malloc_trim(0);
     ++frame;
     for (auto it = entries.begin(); it != entries.end();) {
         if (!it->second.owner) {

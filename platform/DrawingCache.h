@@ -72,6 +72,9 @@ public:
     long PicturesDrawn() const { return picturesDrawn; }
     // Pictures drawn ahead by the workers and composited, since the start.
     long PicturesComposedAhead() const { return composedAhead; }
+    // The memory of one-frame pictures still resident (none soon after the
+    // frames stop).
+    std::size_t FramePictureBytes() const { return ring.ResidentBytes(); }
 
 private:
     // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
