@@ -148,7 +148,7 @@ DrawingCache::DrawingCache(unsigned workers)
     : pool(workers > 0 ? std::make_unique<PicturePool>(workers) : nullptr), compositor(pool.get()), ring(kRingBytes) {
     // The ring's pages serve frame after frame while frames come, and go
     // back to the system soon after they stop.
-    if (pool) pool->AfterQuiet([this] { ring.ReturnPages(); }, kQuietBeforeReturningPages);
+    if (pool) pool->AfterQuiet([this] { Rest(); }, kQuietBeforeReturningPages);
 }
 
 DrawingCache::~DrawingCache() {
@@ -161,7 +161,27 @@ DrawingCache& DrawingCache::Shared() {
     return cache;
 }
 
+void DrawingCache::EnterFrame() {
+    if (!frameLock.owns_lock()) frameLock.lock();
+}
+
+void DrawingCache::Rest() {
+    std::unique_lock lock(frameMutex, std::try_to_lock);
+    if (!lock) return;  // a frame runs: not at rest
+    ring.ReturnPages();
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second.surface && it->second.uses == 0) {
+            bytes -= it->second.bytes;
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    malloc_trim(0);
+}
+
 void DrawingCache::Prepare(const std::vector<PaintJob>& jobs) {
+    EnterFrame();
     EndAhead();
     if (!pool) return;
     double pixels = 0;
@@ -322,6 +342,7 @@ bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& obj
 }
 
 bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
+    EnterFrame();
     const std::optional<Look> look = LookOf(object, toDevice);
     if (!look) return CompositeUnscaledBitmap(cr, object, toDevice);
     const Rect device = PictureArea(object, toDevice, *look);
@@ -367,6 +388,8 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
             return false;
         }
         shift = {};
+    } else {
+        ++entry.uses;
     }
     entry.lastUsed = frame;
     compositor.Composite(cr, entry.surface.get(), static_cast<int>(entry.origin.x + shift.x),
@@ -391,6 +414,7 @@ void DrawingCache::EndFrame() {
         }
     }
     Trim(nullptr);
+    if (frameLock.owns_lock()) frameLock.unlock();
 }
 
 void DrawingCache::Trim(const Entry* keep) {

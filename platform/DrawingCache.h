@@ -15,7 +15,9 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -68,7 +70,7 @@ public:
 
     // For measurements: the memory the kept pictures take, and how many
     // pictures were drawn since the program started.
-    std::size_t Bytes() const { return bytes; }
+    std::size_t Bytes() const { return bytes.load(); }
     long PicturesDrawn() const { return picturesDrawn; }
     // Pictures drawn ahead by the workers and composited, since the start.
     long PicturesComposedAhead() const { return composedAhead; }
@@ -89,6 +91,7 @@ private:
         SurfaceOwner surface;
         std::uint64_t lastUsed = 0;
         std::size_t bytes = 0;
+        long uses = 0;  // times copied from the cache after it was made
     };
 
     // Drops the longest unused pictures while over the budget, never `keep`.
@@ -135,8 +138,14 @@ private:
     void FlushCopies();
     void EndAhead();
 
+    // Once frames stop: the one-frame pictures' pages go back, and so do the
+    // kept pictures that were never used again (a whole screen painted
+    // twice keeps everything; at rest that pays for nothing).
+    void Rest();
+    void EnterFrame();
+
     std::unordered_map<const DisplayObject*, Entry> entries;
-    std::size_t bytes = 0;
+    std::atomic<std::size_t> bytes = 0;
     std::uint64_t frame = 0;
     long picturesDrawn = 0;
     long composedAhead = 0;
@@ -151,6 +160,10 @@ private:
     // A frame that repaints enough to share out: one-frame drawings go
     // through the compositor too. A small frame (a drag) draws them directly.
     bool bigFrame = false;
+    // Held by the main thread from a frame's first call to its EndFrame, and
+    // by Rest on a worker: the two never touch the cache at once.
+    std::mutex frameMutex;
+    std::unique_lock<std::mutex> frameLock{frameMutex, std::defer_lock};
 };
 
 }  // namespace platform

@@ -162,7 +162,12 @@ void PicturePool::Work() {
             quietWatched = false;
             if (!woken && quietPending && count == 0) {
                 quietPending = false;
-                quietTask();
+                // Without the lock: the task may wait for the main thread,
+                // which may be about to start a batch.
+                const std::function<void()> task = quietTask;
+                lock.unlock();
+                task();
+                lock.lock();
             }
             continue;
         }

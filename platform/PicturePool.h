@@ -54,7 +54,8 @@ public:
 
     // Runs `task` once on a worker when no batch has started for `quiet`
     // after one ended (the frames have stopped: memory kept for the next
-    // frame can go back). Runs under the pool's lock, so never during a batch.
+    // frame can go back). Runs on a worker, not under the pool's lock: it
+    // must itself make sure that no frame runs meanwhile.
     void AfterQuiet(std::function<void()> task, std::chrono::milliseconds quiet);
 
 private:
