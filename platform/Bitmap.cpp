@@ -1,10 +1,12 @@
 #include "platform/Bitmap.h"
-#include "platform/PictureCompositor.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/DrawingCache.h"
+#include "platform/PictureCompositor.h"
 
 namespace platform {
 namespace {
@@ -83,6 +85,8 @@ Bitmap::Bitmap(std::shared_ptr<BitmapData> data, double width, double height) : 
     drawWidth = pick(width, naturalWidth);
     drawHeight = pick(height, naturalHeight);
 }
+
+Bitmap::~Bitmap() { DrawingCache::BeforeChange(*this); }  // a worker may be drawing it
 
 Rect Bitmap::ContentBounds() const {
     if (!data || data->Width() == 0 || data->Height() == 0) return {};

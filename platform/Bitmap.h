@@ -34,6 +34,7 @@ private:
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(std::shared_ptr<BitmapData> data, double width = -1, double height = -1);
+    ~Bitmap() override;
     const std::shared_ptr<BitmapData>& Data() const { return data; }
 
     Rect ContentBounds() const override;

@@ -149,9 +149,30 @@ DrawingCache::DrawingCache(unsigned workers)
     // The ring's pages serve frame after frame while frames come, and go
     // back to the system soon after they stop.
     if (pool) pool->AfterQuiet([this] { Rest(); }, kQuietBeforeReturningPages);
+    Live().push_back(this);
+}
+
+std::vector<DrawingCache*>& DrawingCache::Live() {
+    // Never destroyed: drawings destroyed at exit after the caches still ask.
+    static auto* caches = new std::vector<DrawingCache*>;
+    return *caches;
+}
+
+void DrawingCache::BeforeChange(const DisplayObject& object) {
+    for (DrawingCache* cache : Live())
+        if (!cache->ahead.empty()) cache->LetGo(object);
+}
+
+void DrawingCache::LetGo(const DisplayObject& object) {
+    const auto found = ahead.find(&object);
+    if (found == ahead.end()) return;
+    for (std::size_t task = found->second.first; task < found->second.first + found->second.count; ++task)
+        pool->Await(task);
+    ahead.erase(found);
 }
 
 DrawingCache::~DrawingCache() {
+    std::erase(Live(), this);
     EndAhead();
     pool.reset();  // joins the workers before the ring goes
 }

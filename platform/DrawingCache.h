@@ -56,6 +56,11 @@ public:
     DrawingCache& operator=(const DrawingCache&) = delete;
     static DrawingCache& Shared();
 
+    // Called by a drawing before it changes what it draws or is destroyed:
+    // a worker drawing it is waited for, and no picture drawn ahead of it
+    // is used. Main thread only.
+    static void BeforeChange(const DisplayObject& object);
+
     // Called before a paint with the drawings it will paint, in paint order,
     // so that pictures can be made ahead of the compositing. Paint still
     // decides for every drawing whether a picture is used.
@@ -143,6 +148,8 @@ private:
     // twice keeps everything; at rest that pays for nothing).
     void Rest();
     void EnterFrame();
+    void LetGo(const DisplayObject& object);
+    static std::vector<DrawingCache*>& Live();
 
     std::unordered_map<const DisplayObject*, Entry> entries;
     std::atomic<std::size_t> bytes = 0;

@@ -1,11 +1,11 @@
 #include "platform/StrokeLayer.h"
-#include "platform/PictureCompositor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/Debug.h"
+#include "platform/PictureCompositor.h"
 #include "platform/Stage.h"
 
 namespace platform {

@@ -1,11 +1,11 @@
 #include "platform/Text.h"
-#include "platform/PictureCompositor.h"
 
 #include <pango/pangocairo.h>
 
 #include <cmath>
 
 #include "platform/Debug.h"
+#include "platform/PictureCompositor.h"
 
 namespace platform {
 namespace {
