@@ -33,10 +33,7 @@ const std::vector<ScreenCase> set02 = {
 INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(Checked(set02)), CaseName);
 
-class Set02 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(2) + name + ".mp3"; }
-};
+class Set02 : public LessonPlayThrough<2> {};
 
 TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {
     Pinwheel::Base* screen = Open(2, "qingjing");

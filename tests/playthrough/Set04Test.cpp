@@ -33,10 +33,8 @@ const std::vector<ScreenCase> set04 = {
 INSTANTIATE_TEST_SUITE_P(Set04, EveryScreen, ::testing::ValuesIn(set04), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set04, CheckedScreen, ::testing::ValuesIn(Checked(set04)), CaseName);
 
-class Set04 : public PlayThrough {
+class Set04 : public LessonPlayThrough<4> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(4) + name + ".mp3"; }
-
     // game7 and game8 are reached by no menu entry and no Next: the
     // play-through asks for them from game6, as the lesson menu's "LoadSwf".
     Pinwheel::Base* OpenDirectly(const std::string& activity) { return Open(4, activity); }

@@ -29,15 +29,7 @@ const std::vector<ScreenCase> set09 = {
 INSTANTIATE_TEST_SUITE_P(Set09, EveryScreen, ::testing::ValuesIn(set09), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set09, CheckedScreen, ::testing::ValuesIn(Checked(set09)), CaseName);
 
-// A step of the child's, with what stopped it when it did not go through.
-
-class Set09 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(9) + name + ".mp3"; }
-    static std::string Shared(const std::string& name) { return "Volume3/lession9/../Shared/Sounds/" + name + ".mp3"; }
-
-    bool AnythingPlaying() const { return !Audio().RunningPaths().empty(); }
-};
+class Set09 : public LessonPlayThrough<9> {};
 
 TEST_F(Set09, TappingBearTellsTheStoryWhileTheBalloonsGetTheirColours) {
     Pinwheel::Base* screen = Open(9, "qingjing");

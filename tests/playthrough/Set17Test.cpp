@@ -28,15 +28,7 @@ const std::vector<ScreenCase> set17 = {
 // No screen of this set judges, so there is no CheckedScreen instance.
 INSTANTIATE_TEST_SUITE_P(Set17, EveryScreen, ::testing::ValuesIn(set17), CaseName);
 
-class Set17 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(17) + name + ".mp3"; }
-    static std::string Shared(const std::string& name) {
-        return "Volume3/lession17/../Shared/Sounds/" + name + ".mp3";
-    }
-
-    bool AnythingPlaying() const { return !Audio().RunningPaths().empty(); }
-};
+class Set17 : public LessonPlayThrough<17> {};
 
 TEST_F(Set17, TheBuildingGamesMoveAndTurnTheirPiecesByQuartersAndRestartPutsThemBack) {
     for (const char* activity : {"baobao", "game1", "game2", "game3", "game4"}) {

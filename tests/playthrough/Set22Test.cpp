@@ -30,10 +30,8 @@ const std::vector<ScreenCase> set22 = {
 INSTANTIATE_TEST_SUITE_P(Set22, EveryScreen, ::testing::ValuesIn(set22), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set22, CheckedScreen, ::testing::ValuesIn(Checked(set22)), CaseName);
 
-class Set22 : public PlayThrough {
+class Set22 : public LessonPlayThrough<22> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(22) + name + ".mp3"; }
-
     void Tap(Clip& screen, const std::string& name) {
         Clip* clip = screen.ClipByName(name);
         ASSERT_NE(clip, nullptr) << name;

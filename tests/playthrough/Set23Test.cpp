@@ -27,10 +27,8 @@ const std::vector<ScreenCase> set23 = {
 INSTANTIATE_TEST_SUITE_P(Set23, EveryScreen, ::testing::ValuesIn(set23), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set23, CheckedScreen, ::testing::ValuesIn(Checked(set23)), CaseName);
 
-class Set23 : public PlayThrough {
+class Set23 : public LessonPlayThrough<23> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(23) + name + ".mp3"; }
-
     Clip& Child(Clip& parent, const std::string& name) {
         Clip* clip = parent.ClipByName(name);
         if (!clip) ADD_FAILURE() << "no " << name;

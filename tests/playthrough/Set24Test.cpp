@@ -29,10 +29,8 @@ const std::vector<ScreenCase> set24 = {
 INSTANTIATE_TEST_SUITE_P(Set24, EveryScreen, ::testing::ValuesIn(set24), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set24, CheckedScreen, ::testing::ValuesIn(Checked(set24)), CaseName);
 
-class Set24 : public PlayThrough {
+class Set24 : public LessonPlayThrough<24> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(24) + name + ".mp3"; }
-
     Clip& Child(Clip& parent, const std::string& name) {
         Clip* clip = parent.ClipByName(name);
         if (!clip) ADD_FAILURE() << "no " << name;
