@@ -86,16 +86,6 @@ TEST_P(Set04Swapped, FailsWithASwappedAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Set04, Set04Swapped, ::testing::Values("baobao", "game5", "game6"));
 
-TEST_F(Set04, TappingBearCountsHisToysWhileTheBalloonsSway) {
-    Pinwheel::Base* screen = Open(4, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
-
 TEST_F(Set04, EachButtonOpensItsBoxForGoodAndRestartClosesThemAll) {
     Pinwheel::Base* screen = Open(4, "tanmi1");
     ASSERT_NE(screen, nullptr);

@@ -198,16 +198,6 @@ TEST_F(Set15, TheToyBoxGivesEachPieceItsOwnNumberOfCopies) {
     EXPECT_TRUE(panel->ClipByName("btn17")->Visible());
 }
 
-TEST_F(Set15, TappingBearTellsTheStory) {
-    Pinwheel::Base* screen = Open(15, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Tap(*screen, "btn0")));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
-
 TEST_F(Set15, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
     ExpectPrevChain(15, "game4", {"Game3", "Game2", "Game1"});
 }

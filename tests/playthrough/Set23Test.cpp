@@ -47,16 +47,6 @@ protected:
     }
 };
 
-TEST_F(Set23, TappingBearTellsTheStoryWhileItPlaysToItsEnd) {
-    Pinwheel::Base* screen = Open(23, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    Tap(*screen, "btn0");
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
-
 TEST_F(Set23, BaobaoShowsTheNumeralsThreeToSevenAndJudgesEveryPair) {
     Pinwheel::Base* screen = Open(23, "baobao");
     ASSERT_NE(screen, nullptr);

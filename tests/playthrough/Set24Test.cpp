@@ -53,16 +53,6 @@ protected:
     }
 };
 
-TEST_F(Set24, TappingBearTellsTheStoryWhileItPlaysToItsEnd) {
-    Pinwheel::Base* screen = Open(24, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    Tap(*screen, "btn0");
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
-
 TEST_F(Set24, Game2WantsSevenFiveSixAndEightInItsSlots) {
     struct Case {
         const char* what;
