@@ -1,6 +1,6 @@
 // Content set 2 on the generated assets: the shared suites over its eleven
-// screens (Bear's story is in the story suite), and beyond them: the one and many buttons
-// show and hide their pictures, the toy box gives nine counters from a pot
+// screens (Bear's story is in the story suite), and beyond them: the one
+// and many buttons show and hide their pictures, the toy box gives nine counters from a pot
 // and big numerals, the crayon must be picked up before marks count (and
 // lights up only while held), and game4's sun is marked on frame 1.
 #include <optional>
