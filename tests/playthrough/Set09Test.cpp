@@ -1,10 +1,10 @@
 // Content set 9 on the generated assets: the shared suites over its ten
 // screens (Bear's story is in the story suite), and beyond them: the brush
 // shows the coloured flowers and silences the screen (a Restart press stays
-// silent), the toy box gives one big copy of each piece with numbered
-// cards, game1 needs both its links and its pieces, game2's free places take nothing that counts, game4 takes the
-// stars in any colours and leaves the moon alone, and the games lead back
-// along their chain.
+// silent), the toy box gives one big copy of each piece with numbered cards,
+// game1 needs both its links and its pieces, game2's free places take
+// nothing that counts, game4 takes the stars in any colours and leaves the
+// moon alone, and the games lead back along their chain.
 #include <string>
 #include <vector>
 
