@@ -39,7 +39,7 @@ constexpr double kBandPixels = 128.0 * 1024;
 constexpr double kMinAheadPixels = 64.0 * 1024;
 // The one-frame pictures in flight at once.
 constexpr std::size_t kRingBytes = std::size_t{32} << 20;
-constexpr std::chrono::milliseconds kQuietBeforeReturningPages{250};
+constexpr std::chrono::milliseconds kQuietBeforeReturningPages{1000};
 
 bool IsPlainTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 
@@ -198,6 +198,9 @@ void DrawingCache::Rest() {
             ++it;
         }
     }
+    // The one-frame pictures drawn on the main thread came from the heap:
+    // their pages go back too (per frame, this would cost the next frame
+    // its page faults).
     malloc_trim(0);
 }
 
@@ -419,12 +422,7 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
 }
 
 void DrawingCache::EndFrame() {
-    const bool wasBig = bigFrame;
     EndAhead();
-    // A big frame's one-frame pictures came from the heap and are free now:
-    // their pages go back, so that a screen's first frame leaves nothing
-    // resident behind it.
-    if (wasBig) malloc_trim(0);
     ++frame;
     for (auto it = entries.begin(); it != entries.end();) {
         if (!it->second.owner) {
