@@ -34,9 +34,10 @@ constexpr double kMaxBitmapPixels = 2560.0 * 1600.0;
 // One-frame pictures of big drawings are drawn in bands of about this many
 // pixels, so that several workers share a page background.
 constexpr double kBandPixels = 128.0 * 1024;
-// A frame that repaints less than this is drawn on the main thread alone:
-// waking the workers would cost more than it saves.
-constexpr double kMinAheadPixels = 64.0 * 1024;
+// A frame that repaints less than this (a drag, an animation) is drawn on
+// the main thread alone, as it was: waking the workers for it would cost
+// more CPU than it saves time. A new screen repaints all of it.
+constexpr double kMinAheadPixels = 512.0 * 1024;
 // The one-frame pictures in flight at once.
 constexpr std::size_t kRingBytes = std::size_t{32} << 20;
 constexpr std::chrono::milliseconds kQuietBeforeReturningPages{1000};
@@ -208,10 +209,11 @@ void DrawingCache::Prepare(const std::vector<PaintJob>& jobs) {
     EnterFrame();
     EndAhead();
     if (!pool) return;
-    double pixels = 0;
-    for (const PaintJob& job : jobs) pixels += job.deviceArea.width * job.deviceArea.height;
-    if (!(pixels >= kMinAheadPixels)) return;
+    Rect reach;
+    for (const PaintJob& job : jobs) reach = reach.United(job.deviceArea);
+    if (!(reach.width * reach.height >= kMinAheadPixels)) return;
     bigFrame = true;
+    compositor.SetSharing(true);
     for (const PaintJob& job : jobs) PlanAhead(job);
     if (tasks.empty()) return;
     ring.Rewind();
@@ -329,6 +331,7 @@ void DrawingCache::FlushCopies() {
 
 void DrawingCache::EndAhead() {
     compositor.Flush();
+    compositor.SetSharing(false);
     bigFrame = false;
     ringUsedUpTo = 0;
     if (pool) pool->Finish();

@@ -124,7 +124,7 @@ PictureCompositor::DrawingPicture::DrawingPicture() : was(drawingPicture) { draw
 PictureCompositor::DrawingPicture::~DrawingPicture() { drawingPicture = was; }
 
 void PictureCompositor::Composite(cairo_t* cr, cairo_surface_t* picture, int x, int y) {
-    if (pool && pool->Workers() > 0 && Defer(cr, picture, x, y)) return;
+    if (sharing && pool && pool->Workers() > 0 && Defer(cr, picture, x, y)) return;
     BeforeDrawing();
     if (!CompositeWithPixman(cr, picture, x, y)) CompositeWithCairo(cr, picture, x, y);
 }

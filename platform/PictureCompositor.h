@@ -37,6 +37,9 @@ public:
     void Composite(cairo_t* cr, cairo_surface_t* picture, int x, int y);
     // Does every waiting copy.
     void Flush();
+    // Whether copies may wait to be shared out: worth it for a big frame
+    // only (a small one would wake the workers for little).
+    void SetSharing(bool on) { sharing = on; }
     bool HasWaiting() const { return !waiting.empty(); }
 
     // Called by everything that draws on a context: waiting copies onto any
@@ -75,6 +78,7 @@ private:
     void CopyBand(int top, int bottom) const;
 
     PicturePool* pool;
+    bool sharing = false;
     cairo_t* context = nullptr;      // whose target the waiting copies go to
     cairo_surface_t* target = nullptr;  // referenced while copies wait
     std::vector<Copy> waiting;
