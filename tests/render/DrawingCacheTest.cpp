@@ -169,7 +169,9 @@ TEST(DrawingCacheAhead, APictureThatDoesNotCoverTheClipIsNotUsed) {
 
     // Prepared for a small part of the drawing only, then painted under a
     // clip that reaches past that part: drawn afresh instead.
-    cache.Prepare({{&big, toDevice, Rect{380, 380, 300, 300}}});
+    // (A second drawing makes the frame big enough to draw ahead.)
+    Shape& other = AddDrawing(stage.Root(), 0, 0x33CC33, 100);
+    cache.Prepare({{&big, toDevice, Rect{380, 380, 300, 300}}, {&other, Matrix{}, Rect{0, 0, kWidth, kHeight}}});
     {
         ClippedContext context(output, Rect{100, 100, 700, 700});
         if (!cache.Paint(context.cr, big, toDevice)) {
