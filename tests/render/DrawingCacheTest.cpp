@@ -172,6 +172,7 @@ TEST(DrawingCacheAhead, APictureThatDoesNotCoverTheClipIsNotUsed) {
     // (A second drawing makes the frame big enough to draw ahead.)
     Shape& other = AddDrawing(stage.Root(), 0, 0x33CC33, 100);
     cache.Prepare({{&big, toDevice, Rect{380, 380, 300, 300}}, {&other, Matrix{}, Rect{0, 0, kWidth, kHeight}}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the workers draw it
     {
         ClippedContext context(output, Rect{100, 100, 700, 700});
         if (!cache.Paint(context.cr, big, toDevice)) {
@@ -186,6 +187,7 @@ TEST(DrawingCacheAhead, APictureThatDoesNotCoverTheClipIsNotUsed) {
     // Prepared for the whole clip: the picture serves, and gives what direct
     // drawing gives.
     cache.Prepare({{&big, toDevice, Rect{0, 0, kWidth, kHeight}}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Picture fromPicture(kWidth, kHeight);
     fromPicture.Fill(0xFFFFFF);
     {
