@@ -38,6 +38,9 @@ constexpr double kBandPixels = 128.0 * 1024;
 // the main thread alone, as it was: waking the workers for it would cost
 // more CPU than it saves time. A new screen repaints all of it.
 constexpr double kMinAheadPixels = 512.0 * 1024;
+// ... and at least this share of the output: at 1920 x 1080 a drag's
+// repaint can pass 512 K pixels.
+constexpr double kMinAheadShare = 0.6;
 // The one-frame pictures in flight at once.
 constexpr std::size_t kRingBytes = std::size_t{32} << 20;
 constexpr std::chrono::milliseconds kQuietBeforeReturningPages{1000};
@@ -183,6 +186,14 @@ DrawingCache& DrawingCache::Shared() {
     return cache;
 }
 
+void DrawingCache::NoteOutput(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    const double pixels =
+        static_cast<double>(cairo_image_surface_get_width(target)) * cairo_image_surface_get_height(target);
+    frameOutputPixels = std::max(frameOutputPixels, pixels);
+}
+
 void DrawingCache::EnterFrame() {
     if (!frameLock.owns_lock()) frameLock.lock();
 }
@@ -211,7 +222,8 @@ void DrawingCache::Prepare(const std::vector<PaintJob>& jobs) {
     if (!pool) return;
     Rect reach;
     for (const PaintJob& job : jobs) reach = reach.United(job.deviceArea);
-    if (!(reach.width * reach.height >= kMinAheadPixels)) return;
+    const double pixels = reach.width * reach.height;
+    if (!(pixels >= kMinAheadPixels) || (outputPixels > 0 && pixels < kMinAheadShare * outputPixels)) return;
     bigFrame = true;
     compositor.SetSharing(true);
     for (const PaintJob& job : jobs) PlanAhead(job);
@@ -370,6 +382,7 @@ bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& obj
 
 bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
     EnterFrame();
+    NoteOutput(cr);
     const std::optional<Look> look = LookOf(object, toDevice);
     if (!look) return CompositeUnscaledBitmap(cr, object, toDevice);
     const Rect device = PictureArea(object, toDevice, *look);
@@ -426,6 +439,8 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
 
 void DrawingCache::EndFrame() {
     EndAhead();
+    if (frameOutputPixels > 0) outputPixels = frameOutputPixels;
+    frameOutputPixels = 0;
     ++frame;
     for (auto it = entries.begin(); it != entries.end();) {
         if (!it->second.owner) {

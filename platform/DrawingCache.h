@@ -148,6 +148,8 @@ private:
     // twice keeps everything; at rest that pays for nothing).
     void Rest();
     void EnterFrame();
+    // The largest target painted this frame: the output, as a rule.
+    void NoteOutput(cairo_t* cr);
     void LetGo(const DisplayObject& object);
     static std::vector<DrawingCache*>& Live();
 
@@ -167,6 +169,8 @@ private:
     // A frame that repaints enough to share out: one-frame drawings go
     // through the compositor too. A small frame (a drag) draws them directly.
     bool bigFrame = false;
+    double outputPixels = 0;  // the output's size, from the frames before
+    double frameOutputPixels = 0;
     // Held by the main thread from a frame's first call to its EndFrame, and
     // by Rest on a worker: the two never touch the cache at once.
     std::mutex frameMutex;
