@@ -7,6 +7,10 @@
 #include <iostream>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Debug.h"
 #include "platform/Stage.h"
 #include "platform/desktop/XConnectionWatch.h"
@@ -170,6 +174,11 @@ bool DesktopWindow::Step(int maxWaitMs) {
         presenter.Present(stage);  // the first picture, before the first tick
         ReportFirstPicture();
     }
+    if (Resting()) {
+        SettleAtRest();
+    } else {
+        settled = false;
+    }
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs))))) {
         // Input meets the stage clock where it would be had every tick run.
@@ -194,10 +203,24 @@ bool DesktopWindow::StageAtRest() { return !stage.NeedsRedraw() && !stage.NeedsF
 
 bool DesktopWindow::Resting() { return !holdingMove && StageAtRest(); }
 
+// Coming to rest is the moment to give back what only busy moments need:
+// free heap pages (a load or a screen change leaves many) and, once nothing
+// has played for a while, the audio device and its thread.
+void DesktopWindow::SettleAtRest() {
+    const bool waitedForAudio = audioRestDue.has_value();
+    audioRestDue = stage.GetAudio().Rest();
+    if (settled && !(waitedForAudio && !audioRestDue)) return;
+    settled = true;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 double DesktopWindow::WaitMs(int maxWaitMs) {
-    const double most = std::max(0, maxWaitMs);
+    double most = std::max(0, maxWaitMs);
     double until = nextTickDue;
     if (Resting()) {
+        if (audioRestDue) most = std::min(most, static_cast<double>(*audioRestDue));
         const std::optional<double> timerDue = stage.NextTimerDue();
         if (!timerDue) return most;
         // The timer runs at the first tick at or after it is due.

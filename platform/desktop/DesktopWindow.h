@@ -6,12 +6,15 @@
 // SDL_WaitEventTimeout until input arrives or the next timer falls due, and
 // passes the ticks in between without running them; it repaints only frames
 // in which something changed, and hands the stage at most one pointer move
-// per frame, so an idle screen costs nothing and a drag little.
+// per frame, so an idle screen costs nothing and a drag little. At rest it
+// also lets the sound close its device once quiet and hands free heap pages
+// back to the system.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/FramePresenter.h"
@@ -73,6 +76,7 @@ private:
     bool Resting();
     double WaitMs(int maxWaitMs);
     void PassRestingTicks();
+    void SettleAtRest();
     bool RunDueTicks();
     double RealNow() const;
 
@@ -93,6 +97,8 @@ private:
     long ticksRun = 0;
     long ticksRested = 0;
     long movesHandled = 0;
+    bool settled = false;                // what rest can give back went back
+    std::optional<int> audioRestDue;     // ms until the sound wants Rest again
 };
 
 }  // namespace platform
