@@ -14,6 +14,7 @@
 #include "platform/Debug.h"
 #include "platform/Stage.h"
 #include "platform/desktop/XConnectionWatch.h"
+#include "platform/desktop/XWindowManager.h"
 
 namespace platform {
 namespace {
@@ -83,7 +84,8 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
 // Full screen is asked of the window manager. Without one (a bare X
 // session, a kiosk) nothing grants it, yet SDL takes the window for
 // screen-sized; so the window is also moved over the whole screen by hand,
-// and its windowed place is put back on leaving.
+// and its windowed place is put back on leaving. When no window manager
+// handles full screen at all, moving it by hand is the whole of it.
 void DesktopWindow::SetFullScreen(bool on) {
     if (!window || on == IsFullScreen()) return;
     SDL_Window* w = window.get();
@@ -96,7 +98,11 @@ void DesktopWindow::SetFullScreen(bool on) {
             SDL_SetWindowSize(w, screen.w, screen.h);
         }
     }
-    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (on ? !XWindowManager::HandlesFullScreen(w) : fullScreenByHand) {
+        // Nobody would act on SDL's request (and SDL would wait for an
+        // answer): covering the screen is all that full screen is here.
+        fullScreenByHand = on;
+    } else if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Debug(std::string("window: cannot ") + (on ? "enter" : "leave") + " full screen: " + SDL_GetError());
         return;
     }
@@ -110,7 +116,7 @@ void DesktopWindow::SetFullScreen(bool on) {
 }
 
 bool DesktopWindow::IsFullScreen() const {
-    return window && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return window && (fullScreenByHand || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 WindowGeometry DesktopWindow::Geometry() const {

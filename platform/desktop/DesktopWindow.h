@@ -58,6 +58,7 @@ public:
     void SetLetterboxFollowsPage(bool on);
     WindowGeometry Geometry() const;
     const FramePresenter& Presenter() const { return presenter; }
+    SDL_Window* SdlWindow() const { return window.get(); }
     // Frame ticks the stage went through: run, or passed at rest.
     long TicksRun() const { return ticksRun + ticksRested; }
     long TicksRested() const { return ticksRested; }
@@ -88,6 +89,7 @@ private:
     bool closed = false;
     bool keepWindowed = false;
     bool kiosk = false;
+    bool fullScreenByHand = false;  // covering the screen, with no window manager to ask
     bool holdingMove = false;  // a pointer move waits for the next frame
     SDL_Event heldMove{};
     SDL_Rect windowedPlace{0, 0, 0, 0};  // where the window was before full screen
