@@ -22,6 +22,7 @@ namespace {
 // dropped instead of replayed in a burst; a short delay is caught up.
 constexpr double kMostLagMs = 250;
 constexpr int kMostTicksAtOnce = 6;
+constexpr int kLongestRestMs = 30000;
 }  // namespace
 
 DesktopWindow::DesktopWindow(Stage& stage) : stage(stage), pointer(stage) {}
@@ -133,7 +134,9 @@ double DesktopWindow::RealNow() const {
 }
 
 void DesktopWindow::Run() {
-    while (Step()) {
+    // Input, the next timer and the sound's own wishes all wake the loop, so
+    // at rest it need not wake on its own more than now and then.
+    while (Step(kLongestRestMs)) {
     }
     // However the loop ended (exit request, close, a lost window), nothing
     // goes on sounding while the program winds down.
@@ -180,13 +183,14 @@ bool DesktopWindow::Step(int maxWaitMs) {
         presenter.Present(stage);  // the first picture, before the first tick
         ReportFirstPicture();
     }
-    if (Resting()) {
+    const bool resting = Resting();
+    if (resting) {
         SettleAtRest();
     } else {
         settled = false;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs))))) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs, resting))))) {
         // Input meets the stage clock where it would be had every tick run.
         PassRestingTicks();
         Handle(event);
@@ -222,10 +226,10 @@ void DesktopWindow::SettleAtRest() {
 #endif
 }
 
-double DesktopWindow::WaitMs(int maxWaitMs) {
+double DesktopWindow::WaitMs(int maxWaitMs, bool resting) {
     double most = std::max(0, maxWaitMs);
     double until = nextTickDue;
-    if (Resting()) {
+    if (resting) {
         if (audioRestDue) most = std::min(most, static_cast<double>(*audioRestDue));
         const std::optional<double> timerDue = stage.NextTimerDue();
         if (!timerDue) return most;

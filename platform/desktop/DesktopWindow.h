@@ -75,7 +75,7 @@ private:
     void HandHeldMove();
     bool StageAtRest();
     bool Resting();
-    double WaitMs(int maxWaitMs);
+    double WaitMs(int maxWaitMs, bool resting);
     void PassRestingTicks();
     void SettleAtRest();
     bool RunDueTicks();
