@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/Debug.h"
+#include "platform/DrawingCache.h"
 #include "platform/Stage.h"
 #include "platform/desktop/XConnectionWatch.h"
 #include "platform/desktop/XWindowManager.h"
@@ -111,8 +112,11 @@ void DesktopWindow::SetFullScreen(bool on) {
         SDL_SetWindowSize(w, windowedPlace.w, windowedPlace.h);
         SDL_SetWindowPosition(w, windowedPlace.x, windowedPlace.y);
     }
-    // The window may have a new surface now; the size events that follow
-    // are handled the same way.
+    // SDL takes in the new geometry as its events come in, giving up the
+    // window's surface; taking them in now lets the next picture go on the
+    // surface that stays. The window may have a new surface now; the size
+    // events that follow are handled the same way.
+    SDL_PumpEvents();
     presenter.Resized();
 }
 
@@ -224,6 +228,25 @@ void DesktopWindow::SettleAtRest() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    ReportRest();
+}
+
+// For measuring memory from outside (bench/window-cpu.sh): with
+// PINWHEEL_REPORT_START set, what the heap and the kept pictures hold each
+// time the program comes to rest.
+void DesktopWindow::ReportRest() const {
+    if (!std::getenv("PINWHEEL_REPORT_START")) return;
+    auto mb = [](double bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MB", bytes / (1 << 20));
+        return std::string(text);
+    };
+    std::string line = "window: at rest, pictures kept " + mb(static_cast<double>(DrawingCache::Shared().Bytes()));
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    line += ", heap in use " + mb(static_cast<double>(heap.uordblks + heap.hblkhd));
+#endif
+    Debug(line);
 }
 
 double DesktopWindow::WaitMs(int maxWaitMs, bool resting) {

@@ -70,6 +70,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void ReportFirstPicture() const;
+    void ReportRest() const;
     [[noreturn]] static void EndWithoutTheLostConnection();
     void HandleOrHoldMove(const SDL_Event& event);
     void HandHeldMove();

@@ -110,6 +110,10 @@ TEST(XWindowManager, WithoutOneFullScreenCoversTheScreenByHandAndLeavingPutsTheW
     EXPECT_EQ(full.w, 800);
     EXPECT_EQ(full.h, 600);
     EXPECT_EQ(window.Geometry().pixelWidth, 800) << "the picture follows the window";
+    // The size events of the switch arrive after the first picture, which
+    // was already made at the new size: it is not painted again.
+    for (int i = 0; i < 5; ++i) window.Step(10);
+    EXPECT_EQ(window.Presenter().WholeRepaints(), 1);
 
     window.SetFullScreen(false);
     EXPECT_FALSE(window.IsFullScreen());
