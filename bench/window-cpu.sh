@@ -8,7 +8,8 @@
 #   bench/window-cpu.sh [--size 1280x720] [--runs 5] [--display :41] [--build build]
 #
 # Needs Xvfb and xdotool. Sound goes to SDL's dummy device (which mixes in
-# real time like a sound card) unless SDL_AUDIODRIVER is set.
+# real time like a sound card) unless SDL_AUDIODRIVER is set. Xvfb runs no
+# window manager: the window goes full screen by covering the screen itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -94,6 +95,8 @@ for ((run = 1; run <= runs; ++run)); do
     startup=$(awk -v f="${first:-0}" -v s="$started" 'BEGIN { printf "%.3f", (f - s) / 1e6 }')
     sleep 3  # the index settles: its title sound and first animations end
     rss=$(rss_mb "$program_pid")
+    # What the window says at its last rest: the heap and the kept pictures.
+    rest=$(grep "at rest" "$log" | tail -1 | sed 's/.*at rest, //')
     idle=$(cpu_ns_over "$program_pid" 10)
     # Lesson 1, its exploration, after its narration.
     click 640 590; sleep 1
@@ -108,7 +111,7 @@ for ((run = 1; run <= runs; ++run)); do
     dragcpu=$(awk -v a="$after" -v b="$before" -v t="$((t1 - t0))" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", (a - b) / hz / (t / 1e9) * 100 }')
     kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
     program_pid=
-    echo "run $run: start-up ${startup} s, idle index ${rss} MB resident, idle CPU ${idle} %, drag CPU ${dragcpu} %"
+    echo "run $run: start-up ${startup} s, idle index ${rss} MB resident (${rest:-no rest reported}), idle CPU ${idle} %, drag CPU ${dragcpu} %"
     echo "$startup $rss $idle $dragcpu" >>"$results"
     rm -f "$log"
 done
