@@ -37,8 +37,8 @@ struct XCalls {
     }
 };
 
-// The items of a property of the root window (atoms or windows), none when
-// it is not set.
+// The 32-bit items of a property of the root window of the given type (or of
+// any type), none when it is not set.
 std::vector<unsigned long> RootProperty(const XCalls& x, Display* display, Atom property, Atom type) {
     Atom actualType = 0;
     int format = 0;
@@ -47,7 +47,7 @@ std::vector<unsigned long> RootProperty(const XCalls& x, Display* display, Atom 
     std::vector<unsigned long> items;
     if (x.getWindowProperty(display, DefaultRootWindow(display), property, 0, 4096, False, type, &actualType,
                             &format, &count, &after, &data) == Success &&
-        data && actualType == type && format == 32) {
+        data && (type == AnyPropertyType || actualType == type) && format == 32) {
         // 32-bit items come as longs.
         const auto* values = reinterpret_cast<const unsigned long*>(data);
         items.assign(values, values + count);
@@ -72,7 +72,7 @@ bool XWindowManager::HandlesFullScreen(SDL_Window* window) {
     const Atom supported = x->internAtom(display, "_NET_SUPPORTED", True);
     const Atom fullScreen = x->internAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
     if (check == None || supported == None || fullScreen == None) return false;
-    if (RootProperty(*x, display, check, XA_WINDOW).empty()) return false;
+    if (RootProperty(*x, display, check, AnyPropertyType).empty()) return false;
     for (unsigned long atom : RootProperty(*x, display, supported, XA_ATOM))
         if (atom == fullScreen) return true;
     return false;

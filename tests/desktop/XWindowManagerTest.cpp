@@ -3,6 +3,10 @@
 // window manager that is not there, and leaving it puts the window back.
 #include <gtest/gtest.h>
 
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Stage.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -128,4 +133,41 @@ TEST(XWindowManager, WithoutOneFullScreenCoversTheScreenByHandAndLeavingPutsTheW
     EXPECT_EQ(again.y, windowed.y);
     EXPECT_EQ(again.w, windowed.w);
     EXPECT_EQ(again.h, windowed.h);
+}
+
+// A window manager announces itself on the root window; only one that lists
+// full screen among what it supports is asked for it. The announcement is
+// written here through the X library SDL loaded, as a manager would.
+TEST(XWindowManager, AWindowManagerIsAskedOnlyWhenItSaysItHandlesFullScreen) {
+    PrivateXServer server;
+    if (!server.Running()) GTEST_SKIP() << "Xvfb is not installed";
+    Stage stage;
+    DesktopWindow window(stage);
+    std::string error;
+    ASSERT_TRUE(window.Open("test", &error)) << error;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window.SdlWindow(), &info));
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(x11, nullptr);
+    auto internAtom = reinterpret_cast<decltype(&XInternAtom)>(dlsym(x11, "XInternAtom"));
+    auto changeProperty = reinterpret_cast<decltype(&XChangeProperty)>(dlsym(x11, "XChangeProperty"));
+    auto sync = reinterpret_cast<decltype(&XSync)>(dlsym(x11, "XSync"));
+    ASSERT_TRUE(internAtom && changeProperty && sync);
+    Display* display = info.info.x11.display;
+    auto announce = [&](const char* property, Atom type, std::vector<unsigned long> items) {
+        changeProperty(display, DefaultRootWindow(display), internAtom(display, property, False), type, 32,
+                       PropModeReplace, reinterpret_cast<unsigned char*>(items.data()),
+                       static_cast<int>(items.size()));
+        sync(display, False);
+    };
+    EXPECT_FALSE(XWindowManager::HandlesFullScreen(window.SdlWindow())) << "a bare server";
+    const Atom above = internAtom(display, "_NET_WM_STATE_ABOVE", False);
+    const Atom fullScreen = internAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    announce("_NET_SUPPORTED", XA_ATOM, {above, fullScreen});
+    EXPECT_FALSE(XWindowManager::HandlesFullScreen(window.SdlWindow())) << "a list, but no manager named";
+    announce("_NET_SUPPORTING_WM_CHECK", XA_WINDOW, {info.info.x11.window});
+    EXPECT_TRUE(XWindowManager::HandlesFullScreen(window.SdlWindow()));
+    announce("_NET_SUPPORTED", XA_ATOM, {above});
+    EXPECT_FALSE(XWindowManager::HandlesFullScreen(window.SdlWindow())) << "a manager without full screen";
 }
