@@ -57,7 +57,11 @@ public:
         std::memcpy(bytes, &v, sizeof v);
         Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
     }
-    void Add(std::uint64_t v) { Add(static_cast<double>(v)); }
+    void Add(std::uint64_t v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
+    }
     std::uint64_t Value() const { return value; }
 
 private:
@@ -70,19 +74,7 @@ std::optional<Look> LookOf(const DisplayObject& object, const Matrix& toDevice) 
     LookHash hash;
     if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
         hash.Add(std::uint64_t{1});
-        for (const VectorPath& path : shape->Paths()) {
-            hash.Add(path.fill ? path.fill->color + 1.0 : 0.0);
-            if (path.fill) hash.Add(path.fill->alpha);
-            hash.Add(path.line ? path.line->color + 1.0 : 0.0);
-            if (path.line) hash.Add(path.line->thickness), hash.Add(path.line->alpha);
-            hash.Add(static_cast<std::uint64_t>(path.segments.size()));
-            for (const PathSegment& segment : path.segments) {
-                hash.Add(static_cast<double>(segment.kind));
-                hash.Add(segment.p.x), hash.Add(segment.p.y);
-                if (segment.kind == PathSegment::Kind::CubicTo)
-                    hash.Add(segment.c1.x), hash.Add(segment.c1.y), hash.Add(segment.c2.x), hash.Add(segment.c2.y);
-            }
-        }
+        hash.Add(shape->PathsPrint());
         return Look{hash.Value(), 0, kMaxDrawingPixels};
     }
     if (const auto* text = dynamic_cast<const Text*>(&object)) {
@@ -455,15 +447,17 @@ void DrawingCache::EndFrame() {
 }
 
 void DrawingCache::Trim(const Entry* keep) {
-    while (bytes > kBudgetBytes) {
-        auto oldest = entries.end();
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (&it->second == keep || !it->second.surface) continue;
-            if (oldest == entries.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-        }
-        if (oldest == entries.end()) return;
-        bytes -= oldest->second.bytes;
-        entries.erase(oldest);
+    if (bytes <= kBudgetBytes) return;
+    std::vector<std::pair<std::uint64_t, const DisplayObject*>> byAge;
+    for (const auto& [key, entry] : entries)
+        if (&entry != keep && entry.surface) byAge.emplace_back(entry.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    constexpr std::size_t kTrimmedBytes = kBudgetBytes / 10 * 9;
+    for (const auto& [lastUsed, key] : byAge) {
+        if (bytes <= kTrimmedBytes) break;
+        const auto it = entries.find(key);
+        bytes -= it->second.bytes;
+        entries.erase(it);
     }
 }
 

@@ -99,9 +99,10 @@ private:
         long uses = 0;  // times copied from the cache after it was made
     };
 
-    // Drops the longest unused pictures while over the budget, never `keep`.
-    // Run as pictures are made too, so one big frame cannot pile up more
-    // than the budget.
+    // Over the budget, drops the longest unused pictures (never `keep`)
+    // down to nine tenths of it: one look over the entries then pays for
+    // the many pictures made after it. Run as pictures are made too, so one
+    // big frame cannot pile up more than the budget.
     void Trim(const Entry* keep);
     // The same drawing under the same scale and turn, moved by whole pixels
     // at most (by `shift`); the entry may hold a picture or only the sighting.

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -44,7 +45,32 @@ Shape::~Shape() { DrawingCache::BeforeChange(*this); }
 
 std::vector<VectorPath>& Shape::EditPaths() {
     DrawingCache::BeforeChange(*this);
+    cachedPrint.reset();
     return paths;
+}
+
+std::uint64_t Shape::PathsPrint() const {
+    if (cachedPrint) return *cachedPrint;
+    std::uint64_t value = 14695981039346656037ull;
+    auto add = [&value](double v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
+    };
+    for (const VectorPath& path : paths) {
+        add(path.fill ? path.fill->color + 1.0 : 0.0);
+        if (path.fill) add(path.fill->alpha);
+        add(path.line ? path.line->color + 1.0 : 0.0);
+        if (path.line) add(path.line->thickness), add(path.line->alpha);
+        add(static_cast<double>(path.segments.size()));
+        for (const PathSegment& segment : path.segments) {
+            add(static_cast<double>(segment.kind));
+            add(segment.p.x), add(segment.p.y);
+            if (segment.kind == PathSegment::Kind::CubicTo) add(segment.c1.x), add(segment.c1.y), add(segment.c2.x), add(segment.c2.y);
+        }
+    }
+    cachedPrint = value;
+    return value;
 }
 
 void Shape::Clear() {

@@ -63,6 +63,9 @@ public:
     std::optional<std::string> DrawSvgPath(std::string_view data);
 
     const std::vector<VectorPath>& Paths() const { return paths; }
+    // A number for what the paths draw: equal numbers, equal drawings. Kept
+    // until the paths change, so a frame asks for it at no cost.
+    std::uint64_t PathsPrint() const;
 
     Rect ContentBounds() const override;
     bool HitsContent(Point local) const override;
@@ -78,6 +81,7 @@ private:
     std::optional<LineStyle> line;
     Point pen;
     mutable std::optional<Rect> cachedBounds;
+    mutable std::optional<std::uint64_t> cachedPrint;
 };
 
 // Builds the cairo path of one vector path (shared by painting and hit tests).
