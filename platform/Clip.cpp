@@ -92,6 +92,7 @@ void Clip::InsertChild(Owner<DisplayObject> child, int index) {
     ++treeVersion;
     if (!added.Scope() && Scope()) added.SetScope(Scope());
     children.insert(children.begin() + index, std::move(child));
+    NoteNewChildOrder();
     added.Changed();
     if (GetStage()) NotifySubtree(added, EventType::AddedToStage);
 }
@@ -108,6 +109,7 @@ Owner<DisplayObject> Clip::DetachAt(int index) {
     }
     Owner<DisplayObject> owned = std::move(children[static_cast<std::size_t>(index)]);
     children.erase(children.begin() + index);
+    NoteNewChildOrder();
     owned->parent = nullptr;
     ++treeVersion;
     return owned;
@@ -145,6 +147,7 @@ void Clip::SetChildIndex(DisplayObject& child, int index) {
     Owner<DisplayObject> owned = std::move(children[static_cast<std::size_t>(from)]);
     children.erase(children.begin() + from);
     children.insert(children.begin() + index, std::move(owned));
+    NoteNewChildOrder();
 }
 
 // --- Timeline ---

@@ -26,6 +26,9 @@ public:
     // Counts every change of parent anywhere, so a walk over the tree can
     // tell cheaply whether the tree changed while it visited.
     static std::uint64_t TreeVersion() { return treeVersion; }
+    // Changes whenever this clip's list of children changes (an add, a
+    // removal, a new order), to a number no other clip's list ever had.
+    std::uint64_t ChildOrderStamp() const { return childOrderStamp; }
 
     // --- Children: index 0 is the bottom. ---
     int NumChildren() const { return static_cast<int>(children.size()); }
@@ -117,7 +120,11 @@ private:
     void SyncTimelineChildren();
     int TimelineInsertIndex(int depth) const;
 
+    void NoteNewChildOrder() { childOrderStamp = ++childOrderStamps; }
+
     static inline std::uint64_t treeVersion = 0;
+    static inline std::uint64_t childOrderStamps = 0;
+    std::uint64_t childOrderStamp = ++childOrderStamps;
     std::vector<Owner<DisplayObject>> children;
     std::shared_ptr<const Timeline> timeline;
     std::shared_ptr<const Factory> symbolFactory;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Backdrop.h"
 #include "platform/Debug.h"
 #include "platform/DrawingCache.h"
 #include "platform/LocalMatrix.h"
@@ -188,18 +189,24 @@ struct PaintEntry {
 // Paints a display tree in two passes: the first lists the shown objects in
 // paint order with where each one draws (and, when recording, notes where
 // objects moved since the last frame); the second paints the list, skipping
-// every subtree outside the clip rectangle.
+// every subtree outside the clip rectangle. The second pass may paint only
+// the part of the list below one object, or that object and all above it.
 class TreePainter {
 public:
     // `spaceToDevice` maps the painting space to output pixels.
-    // With a cache, drawings are composited from kept pictures.
-    TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr)
+    // With a cache, drawings are composited from kept pictures. The watched
+    // object (the dragged piece) is found in the list, and the moves outside
+    // its subtree are told apart.
+    TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr,
+                const DisplayObject* watched = nullptr)
         : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record),
-          cache(cache) {}
+          cache(cache), watched(watched) {}
 
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
         entries.clear();
         moved = {};
+        movedOutsideWatched = {};
+        watchedIndex.reset();
         if (top.Visible())
             Add(top, parentToSpace, kAntialiasMargin);
         else if (record == Record::Yes)
@@ -207,22 +214,44 @@ public:
     }
     // Where objects were and are, for every object whose painted area changed.
     const Rect& Moved() const { return moved; }
+    // The same for the objects outside the watched subtree.
+    const Rect& MovedOutsideWatched() const { return movedOutsideWatched; }
+    // Where the watched object is in the paint order, when it is shown.
+    std::optional<std::size_t> WatchedIndex() const { return watchedIndex; }
 
     // Paints the listed tree into cr, inside `deviceClip` (output pixels).
-    void Paint(cairo_t* target, const Rect& deviceClip) {
-        if (entries.empty()) return;
+    void Paint(cairo_t* target, const Rect& deviceClip) { PaintRange(target, deviceClip, 0, entries.size()); }
+    // Paints only what lies below the entry `index` in paint order.
+    void PaintBelow(cairo_t* target, const Rect& deviceClip, std::size_t index) {
+        PaintRange(target, deviceClip, 0, index);
+    }
+    // Paints the entry `index` and everything above it, as if every
+    // ancestor of it were a plain container (the caller makes sure they are).
+    void PaintFrom(cairo_t* target, const Rect& deviceClip, std::size_t index) {
+        if (index >= entries.size()) return;
         cr = target;
         clip = deviceClip;
-        if (cache) cache->Prepare(JobsWithin(deviceClip));
-        PaintEntryAt(0);
+        paintEnd = entries.size();
+        if (cache) cache->Prepare(JobsWithin(deviceClip, index, entries.size()));
+        for (std::size_t next = index; next < entries.size(); next = entries[next].end) PaintEntryAt(next);
     }
 
 private:
-    // The drawings that a paint inside `deviceClip` will reach, in paint
-    // order: shown, with content inside the clip widened by its margins.
-    std::vector<PaintJob> JobsWithin(const Rect& deviceClip) const {
+    void PaintRange(cairo_t* target, const Rect& deviceClip, std::size_t from, std::size_t to) {
+        if (entries.empty() || from >= to) return;
+        cr = target;
+        clip = deviceClip;
+        paintEnd = to;
+        if (cache) cache->Prepare(JobsWithin(deviceClip, from, to));
+        PaintEntryAt(from);
+    }
+
+    // The drawings that a paint inside `deviceClip` of the entries from
+    // `from` up to `to` will reach, in paint order: shown, with content
+    // inside the clip widened by its margins.
+    std::vector<PaintJob> JobsWithin(const Rect& deviceClip, std::size_t from, std::size_t to) const {
         std::vector<PaintJob> jobs;
-        for (std::size_t index = 0; index < entries.size();) {
+        for (std::size_t index = from; index < to;) {
             const PaintEntry& entry = entries[index];
             if (entry.object->Alpha() <= 0 || !base.ApplyBounds(entry.extent).Intersects(deviceClip)) {
                 index = entry.end;
@@ -239,6 +268,11 @@ private:
     }
 
     std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
+        const bool entersWatched = &object == watched;
+        if (entersWatched) {
+            watchedIndex = entries.size();
+            insideWatched = true;
+        }
         const Matrix toSpace = parentToSpace * LocalMatrix(object);
         double margin = inheritedMargin;
         for (const GlowFilter& glow : object.Filters()) margin += GlowReach(glow);
@@ -262,6 +296,7 @@ private:
         entries[index].extent = Clipped(extent, entries[index].clipAreas);
         entries[index].end = entries.size();
         if (record == Record::Yes) Remember(object, entries[index].extent);
+        if (entersWatched) insideWatched = false;
         return index;
     }
 
@@ -271,14 +306,17 @@ private:
     // an ancestor's change, with the margins of the glows around it.
     void Remember(DisplayObject& object, const Rect& extent) {
         if (!object.ChildList() && (!object.paintedLastFrame || object.lastPaintedBounds != extent)) {
-            if (object.paintedLastFrame) moved = moved.United(object.lastPaintedBounds);
-            moved = moved.United(extent);
+            Rect area = extent;
+            if (object.paintedLastFrame) area = area.United(object.lastPaintedBounds);
+            moved = moved.United(area);
+            if (!insideWatched) movedOutsideWatched = movedOutsideWatched.United(area);
         }
         object.lastPaintedBounds = extent;
         object.paintedLastFrame = true;
     }
 
     void PaintEntryAt(std::size_t index) {
+        if (index >= paintEnd) return;
         const PaintEntry& entry = entries[index];
         const DisplayObject& object = *entry.object;
         if (object.Alpha() <= 0) return;
@@ -364,7 +402,8 @@ private:
                 entry.object->PaintContent(cr);
             }
         }
-        for (std::size_t child = index + 1; child < entry.end; child = entries[child].end) PaintEntryAt(child);
+        const std::size_t end = std::min(entry.end, paintEnd);
+        for (std::size_t child = index + 1; child < end; child = entries[child].end) PaintEntryAt(child);
     }
 
     // Filters and general colour transforms work on the pixels of the
@@ -413,32 +452,110 @@ private:
     double pixelScale;
     Record record;
     DrawingCache* cache;
+    const DisplayObject* watched;
     std::vector<PaintEntry> entries;
     Rect moved;
+    Rect movedOutsideWatched;
+    std::optional<std::size_t> watchedIndex;
+    bool insideWatched = false;
     cairo_t* cr = nullptr;
     Rect clip;
+    std::size_t paintEnd = 0;  // entries from here on are not painted
 };
 
-// The bars and the stage's own colour inside `deviceClip`, then the tree.
-void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
-                const Rect& deviceClip, std::uint32_t barsColour = 0x000000) {
+// A context on the target that paints inside `deviceClip` only.
+cairo_t* ClippedContext(cairo_surface_t* target, const Rect& deviceClip) {
     cairo_t* cr = cairo_create(target);
     cairo_rectangle(cr, deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height);
     cairo_clip(cr);
-    SetCairoColor(cr, barsColour, 1);
-    cairo_paint(cr);
-    const Rect stageArea = fit.ApplyBounds({0, 0, stage.Width(), stage.Height()});
-    SetCairoColor(cr, kStageColor, 1);
-    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
-    cairo_fill(cr);
+    return cr;
+}
+
+Rect StageArea(const Matrix& fit, const Stage& stage) { return fit.ApplyBounds({0, 0, stage.Width(), stage.Height()}); }
+
+void ClipToStage(cairo_t* cr, const Rect& stageArea) {
     // Nothing outside the stage shows: the bars keep their colour.
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_clip(cr);
-    painter.Paint(cr, deviceClip.Intersected(stageArea.RoundedOut()));
+}
+
+void FinishStagePaint(cairo_t* cr, cairo_surface_t* target) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         Debug(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_destroy(cr);
     cairo_surface_flush(target);
+}
+
+// The bars and the stage's own colour inside `deviceClip`, then the tree
+// (all of it, or only what lies below the entry `below`).
+void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
+                const Rect& deviceClip, std::uint32_t barsColour = 0x000000,
+                std::optional<std::size_t> below = std::nullopt) {
+    cairo_t* cr = ClippedContext(target, deviceClip);
+    SetCairoColor(cr, barsColour, 1);
+    cairo_paint(cr);
+    const Rect stageArea = StageArea(fit, stage);
+    SetCairoColor(cr, kStageColor, 1);
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_fill(cr);
+    ClipToStage(cr, stageArea);
+    const Rect treeClip = deviceClip.Intersected(stageArea.RoundedOut());
+    if (below)
+        painter.PaintBelow(cr, treeClip, *below);
+    else
+        painter.Paint(cr, treeClip);
+    FinishStagePaint(cr, target);
+}
+
+// The entry `from` and everything above it, over what the target holds.
+void PaintStageFrom(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
+                    const Rect& deviceClip, std::size_t from) {
+    cairo_t* cr = ClippedContext(target, deviceClip);
+    const Rect stageArea = StageArea(fit, stage);
+    ClipToStage(cr, stageArea);
+    painter.PaintFrom(cr, deviceClip.Intersected(stageArea.RoundedOut()), from);
+    FinishStagePaint(cr, target);
+}
+
+// A dragged piece is painted over the backdrop only when what holds it adds
+// nothing of its own to the painting: a clip, a filter, alpha or a colour
+// transform of an ancestor would have to be applied to the piece and what is
+// under it together.
+bool PlainAncestry(const DisplayObject& dragged) {
+    for (const DisplayObject* node = dragged.Parent(); node; node = node->Parent()) {
+        if (node->Alpha() != 1 || !node->GetColorTransform().IsIdentity() || !node->Filters().empty() ||
+            node->IsClipped())
+            return false;
+    }
+    return true;
+}
+
+BackdropKey KeyFor(const DisplayObject& dragged, int width, int height, const Matrix& fit, std::uint32_t bars) {
+    BackdropKey key{&dragged, {}, width, height, fit, bars};
+    for (const Clip* node = dragged.Parent(); node; node = node->Parent())
+        key.ancestry.emplace_back(node, node->ChildOrderStamp());
+    return key;
+}
+
+// Paints a drag frame from the backdrop: the kept picture of what lies
+// under the dragged piece is copied into the repainted area (its missing
+// tiles painted first), then the piece and everything above it are painted
+// over it. False when the frame cannot be painted so (no drag, the piece
+// hidden or under a clip or an effect, no memory): nothing is painted then.
+bool PaintOverBackdrop(Backdrop& backdrop, TreePainter& painter, const Matrix& fit, const Stage& stage,
+                       cairo_surface_t* target, const Rect& device, std::uint32_t barsColour) {
+    DisplayObject* dragged = stage.Dragged();
+    const std::optional<std::size_t> index = painter.WatchedIndex();
+    if (!dragged || !index || dragged->GetStage() != &stage || !PlainAncestry(*dragged)) return false;
+    const BackdropKey key = KeyFor(*dragged, cairo_image_surface_get_width(target),
+                                   cairo_image_surface_get_height(target), fit, barsColour);
+    if (!backdrop.Use(key, dragged->Self())) return false;
+    const std::vector<Rect> missing = backdrop.InvalidWithin(device);
+    for (const Rect& area : missing) PaintStage(painter, fit, stage, backdrop.Surface(), area, barsColour, *index);
+    backdrop.MarkValid(missing);
+    backdrop.CopyTo(target, device);
+    PaintStageFrom(painter, fit, stage, target, device, *index);
+    return true;
 }
 
 // Marks which stage, at which size, a target's picture shows. Kept on the
@@ -533,6 +650,7 @@ void PaintBars(cairo_surface_t* target, const DeviceBox& box, std::uint32_t colo
 }
 }  // namespace
 
+Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::SetLetterboxColour(std::uint32_t rgb) {
@@ -590,15 +708,23 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
 
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
     const Rect stageRect{0, 0, stage.Width(), stage.Height()};
-    Rect damage = stage.TakeDamage();
-    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
+    const Rect output{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const StageDamage damage = stage.TakeDamageParts();
+    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged());
     painter.Measure(stage.Root(), Matrix{});
-    damage = damage.United(painter.Moved()).Intersected(stageRect);
-    if (damage.IsEmpty()) return {};
-    const Rect device =
-        fit.ApplyBounds(damage).RoundedOut().Intersected({0, 0, static_cast<double>(width), static_cast<double>(height)});
+    const Rect repaint = damage.all.United(painter.Moved()).Intersected(stageRect);
+    const Rect device = repaint.IsEmpty() ? Rect{} : fit.ApplyBounds(repaint).RoundedOut().Intersected(output);
+    // What changed under the piece must be painted again there, even when
+    // this frame itself paints nothing.
+    const Rect changedUnder = damage.outsideDrag.United(painter.MovedOutsideWatched()).Intersected(stageRect);
+    if (!changedUnder.IsEmpty() && backdrop)
+        backdrop->Invalidate(fit.ApplyBounds(changedUnder).RoundedOut().Inflated(1));
     if (device.IsEmpty()) return {};
-    PaintStage(painter, fit, stage, target, device, barsColour);
+    if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
+    if (!backdrop || !PaintOverBackdrop(*backdrop, painter, fit, stage, target, device, barsColour)) {
+        if (backdrop) backdrop->Release();
+        PaintStage(painter, fit, stage, target, device, barsColour);
+    }
     DrawingCache::Shared().EndFrame();
     if (FollowPage(fit, stage, target, device)) return {0, 0, static_cast<double>(width), static_cast<double>(height)};
     return device;
@@ -606,6 +732,8 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
 
 void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     if (!UsableTarget(target)) return;
+    // What changed under a dragged piece is forgotten with the damage.
+    if (backdrop) backdrop->Release();
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     stage.TakeDamage();  // everything is repainted; what changed no longer matters

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Geometry.h"
 
@@ -14,10 +15,11 @@ namespace platform {
 
 class Stage;
 class DisplayObject;
+class Backdrop;
 
 class Renderer {
 public:
-    Renderer() = default;
+    Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -55,6 +57,8 @@ private:
     // and repaints the bars when it changed; true when they were repainted.
     bool FollowPage(const Matrix& fit, const Stage& stage, cairo_surface_t* target, const Rect& repainted);
 
+    // While a piece is dragged: the picture of what lies under it.
+    std::unique_ptr<Backdrop> backdrop;
     std::uint32_t setColour = 0x000000;
     std::uint32_t barsColour = 0x000000;
     bool followsPage = false;

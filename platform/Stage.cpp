@@ -429,7 +429,7 @@ constexpr std::size_t kMostChangedKept = 512;
 void Stage::NoteChanged(DisplayObject& object) {
     // Everything is repainted anyway: nothing to remember.
     if (fullDamage) return;
-    if (object.paintedLastFrame) damage = damage.United(object.lastPaintedBounds);
+    if (object.paintedLastFrame) AddObjectDamage(object, object.lastPaintedBounds);
     if (object.damageQueued) return;
     if (changed.size() >= kMostChangedKept) FoldChangedIntoDamage();
     object.damageQueued = true;
@@ -450,22 +450,34 @@ void Stage::FoldChangedIntoDamage() {
         DisplayObject* object = ref.Get();
         if (object) object->damageQueued = false;
         if (!object || !IsOnStage(*object, *this) || !object->IsShown()) continue;
-        damage = damage.United(object->Bounds(nullptr).Inflated(PaintMargin(*object)));
+        AddObjectDamage(*object, object->Bounds(nullptr).Inflated(PaintMargin(*object)));
     }
     changed.clear();
 }
 
-Rect Stage::TakeDamage() {
+void Stage::AddObjectDamage(const DisplayObject& object, const Rect& area) {
+    damage = damage.United(area);
+    const DisplayObject* piece = dragged.Get();
+    if (!piece || !piece->IsAncestorOf(object)) damageOutsideDrag = damageOutsideDrag.United(area);
+}
+
+Rect Stage::TakeDamage() { return TakeDamageParts().all; }
+
+StageDamage Stage::TakeDamageParts() {
     FoldChangedIntoDamage();
-    Rect result = damage;
-    if (!result.IsEmpty()) result = result.Inflated(1);
-    if (fullDamage) result = {0, 0, width, height};
-    damage = {};
-    fullDamage = false;
     const Rect stageRect{0, 0, width, height};
-    if (result.IsEmpty()) return {};
-    return Rect::FromEdges(std::max(result.Left(), stageRect.Left()), std::max(result.Top(), stageRect.Top()),
-                           std::min(result.Right(), stageRect.Right()), std::min(result.Bottom(), stageRect.Bottom()));
+    auto onStage = [&](Rect area) -> Rect {
+        if (!area.IsEmpty()) area = area.Inflated(1);
+        if (fullDamage) area = stageRect;
+        if (area.IsEmpty()) return {};
+        return Rect::FromEdges(std::max(area.Left(), stageRect.Left()), std::max(area.Top(), stageRect.Top()),
+                               std::min(area.Right(), stageRect.Right()), std::min(area.Bottom(), stageRect.Bottom()));
+    };
+    StageDamage result{onStage(damage), onStage(damageOutsideDrag)};
+    damage = {};
+    damageOutsideDrag = {};
+    fullDamage = false;
+    return result;
 }
 
 }  // namespace platform
