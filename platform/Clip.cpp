@@ -21,9 +21,11 @@ void NotifySubtree(DisplayObject& object, const char* type) {
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 }  // namespace
 
-Clip::Clip() = default;
+Clip::Clip() { NoteActivity(); }
 
 Clip::~Clip() {
+    if (countedAdvancing) --advancingClips;
+    if (countedPending) --pendingClips;
     // Children go first, while this clip is still a whole Clip.
     while (!children.empty()) {
         Owner<DisplayObject> child = std::move(children.back());
@@ -169,6 +171,7 @@ int Clip::FrameOfLabel(std::string_view label) const {
 
 void Clip::StopAt(int frame) {
     playing = false;
+    NoteActivity();
     ShowFrame(frame);
 }
 
@@ -183,6 +186,7 @@ void Clip::StopAt(std::string_view label) {
 
 void Clip::PlayFrom(int frame) {
     playing = true;
+    NoteActivity();
     ShowFrame(frame);
 }
 
@@ -202,6 +206,7 @@ void Clip::ShowFrame(int frame) {
     if (frame == currentFrame) return;
     freshThisTick = false;
     actionsPending = false;  // the actions of the new frame run now
+    NoteActivity();
     currentFrame = frame;
     Changed();
     SyncTimelineChildren();
@@ -212,6 +217,7 @@ void Clip::AddFrameAction(int frame, std::function<void()> action) {
     if (!action) return;
     codeActions[frame].push_back(std::move(action));
     if (frame == currentFrame) actionsPending = true;
+    NoteActivity();
 }
 
 void Clip::ClearFrameActions(int frame) { codeActions.erase(frame); }
@@ -228,6 +234,7 @@ void Clip::RunActions(int frame) {
         Debug("clip " + Name() + ": frame actions go to each other in a loop; stopped at frame " +
               std::to_string(frame));
         playing = false;
+        NoteActivity();
         return;
     }
     struct DepthScope {
@@ -242,8 +249,14 @@ void Clip::RunActions(int frame) {
             const std::vector<FrameScript> scripts = it->second;  // a goto below may run others
             for (const FrameScript& script : scripts) {
                 switch (script.kind) {
-                    case FrameScript::Kind::Stop: playing = false; break;
-                    case FrameScript::Kind::Play: playing = true; break;
+                    case FrameScript::Kind::Stop:
+                        playing = false;
+                        NoteActivity();
+                        break;
+                    case FrameScript::Kind::Play:
+                        playing = true;
+                        NoteActivity();
+                        break;
                     case FrameScript::Kind::PlaySound:
                         if (Starter()) Starter()(*this, script.sound);
                         break;
@@ -274,6 +287,7 @@ void Clip::SetTimeline(std::shared_ptr<const Timeline> newTimeline) {
     playing = TotalFrames() > 1;
     freshThisTick = true;
     actionsPending = true;
+    NoteActivity();
     SyncTimelineChildren();
     Changed();
 }
@@ -281,6 +295,7 @@ void Clip::SetTimeline(std::shared_ptr<const Timeline> newTimeline) {
 void Clip::AdvancePlayhead() {
     if (freshThisTick) {
         freshThisTick = false;
+        NoteActivity();
         return;
     }
     if (!playing || TotalFrames() <= 1 || IsInert()) return;
@@ -288,11 +303,25 @@ void Clip::AdvancePlayhead() {
     Changed();
     SyncTimelineChildren();
     actionsPending = true;
+    NoteActivity();
+}
+
+void Clip::NoteActivity() {
+    const bool advancing = freshThisTick || (playing && TotalFrames() > 1);
+    if (advancing != countedAdvancing) {
+        advancingClips += advancing ? 1 : -1;
+        countedAdvancing = advancing;
+    }
+    if (actionsPending != countedPending) {
+        pendingClips += actionsPending ? 1 : -1;
+        countedPending = actionsPending;
+    }
 }
 
 void Clip::RunPendingActions() {
     if (!actionsPending) return;
     actionsPending = false;
+    NoteActivity();
     RunActions(currentFrame);
 }
 

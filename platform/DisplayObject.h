@@ -159,6 +159,9 @@ public:
     void RemoveListener(ListenerId id);
     void RemoveListeners(const std::string& type);
     bool HasListener(const std::string& type) const;
+    // How many frame-tick listeners all objects together hold: the stage
+    // skips the frame-tick walk when there are none.
+    static long FrameTickListeners();
     // Sends the event from this object: listeners here, then up the ancestors
     // when it bubbles.
     void Dispatch(Event& event);
@@ -202,6 +205,8 @@ protected:
 private:
     friend class Clip;
     void DeliverHere(Event& event);
+    struct ListenerEntry;
+    static void NoteListenerGone(const ListenerEntry& entry);
     // From this object's coordinates to space's (null: the root's).
     Matrix MatrixTo(const DisplayObject* space) const;
 

@@ -356,18 +356,23 @@ void Stage::Tick() {
     RunDueTimers();
     audio->Poll();
     RunNotices();
+    // A walk that no clip or listener anywhere has work for is skipped: it
+    // would visit every object and change nothing.
     // 2. playheads
-    ForEachOnStage([](DisplayObject& node) {
-        if (auto* clip = dynamic_cast<Clip*>(&node)) clip->AdvancePlayhead();
-    });
+    if (Clip::ClipsThatMayAdvance() > 0)
+        ForEachOnStage([](DisplayObject& node) {
+            if (auto* clip = dynamic_cast<Clip*>(&node)) clip->AdvancePlayhead();
+        });
     // 3. frame actions
-    ForEachOnStage([](DisplayObject& node) {
-        if (auto* clip = dynamic_cast<Clip*>(&node); clip && clip->HasPendingActions()) clip->RunPendingActions();
-    });
+    if (Clip::ClipsWithPendingActions() > 0)
+        ForEachOnStage([](DisplayObject& node) {
+            if (auto* clip = dynamic_cast<Clip*>(&node); clip && clip->HasPendingActions()) clip->RunPendingActions();
+        });
     // 4. the frame-tick event
-    ForEachOnStage([](DisplayObject& node) {
-        if (node.HasListener(EventType::FrameTick)) node.Dispatch(EventType::FrameTick);
-    });
+    if (DisplayObject::FrameTickListeners() > 0)
+        ForEachOnStage([](DisplayObject& node) {
+            if (node.HasListener(EventType::FrameTick)) node.Dispatch(EventType::FrameTick);
+        });
 }
 
 void Stage::Advance(double ms) {
