@@ -300,7 +300,9 @@ void Clip::AdvancePlayhead() {
     }
     if (!playing || TotalFrames() <= 1 || IsInert()) return;
     currentFrame = currentFrame >= TotalFrames() ? 1 : currentFrame + 1;
-    Changed();
+    // The clip draws nothing itself: what the new frame changes, its
+    // children report (added, removed, moved or faded), so a frame that
+    // changes nothing costs no repaint.
     SyncTimelineChildren();
     actionsPending = true;
     NoteActivity();
