@@ -334,12 +334,43 @@ void Stage::RunNotices() {
     }
 }
 
+namespace {
+// The clips of a subtree in tree order (parents first, bottom child first),
+// as references: only clips have playheads and frame actions, and most of a
+// screen's objects are drawings.
+std::vector<Ref<DisplayObject>> ClipsInOrder(DisplayObject& top) {
+    std::vector<Ref<DisplayObject>> order;
+    std::vector<DisplayObject*> pending{&top};
+    while (!pending.empty()) {
+        DisplayObject* node = pending.back();
+        pending.pop_back();
+        const auto* children = node->ChildList();
+        if (!children) continue;
+        order.emplace_back(node);
+        for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
+    }
+    return order;
+}
+}  // namespace
+
 template <class Visit>
 void Stage::ForEachOnStage(Visit&& visit) {
+    VisitOnStage(SubtreeInOrder(*root), visit);
+}
+
+template <class Visit>
+void Stage::ForEachClipOnStage(Visit&& visit) {
+    VisitOnStage(ClipsInOrder(*root), [&](DisplayObject& node) {
+        if (auto* clip = dynamic_cast<Clip*>(&node)) visit(*clip);
+    });
+}
+
+template <class Visit>
+void Stage::VisitOnStage(const std::vector<Ref<DisplayObject>>& nodes, Visit&& visit) {
     // Collected first: visiting may change the tree. Everything collected was
     // on the stage; only after a change is each node asked again.
     const std::uint64_t version = Clip::TreeVersion();
-    for (auto& ref : SubtreeInOrder(*root)) {
+    for (const auto& ref : nodes) {
         DisplayObject* node = ref.Get();
         if (!node) continue;
         if (Clip::TreeVersion() != version && !IsOnStage(*node, *this)) continue;
@@ -359,14 +390,11 @@ void Stage::Tick() {
     // A walk that no clip or listener anywhere has work for is skipped: it
     // would visit every object and change nothing.
     // 2. playheads
-    if (Clip::ClipsThatMayAdvance() > 0)
-        ForEachOnStage([](DisplayObject& node) {
-            if (auto* clip = dynamic_cast<Clip*>(&node)) clip->AdvancePlayhead();
-        });
+    if (Clip::ClipsThatMayAdvance() > 0) ForEachClipOnStage([](Clip& clip) { clip.AdvancePlayhead(); });
     // 3. frame actions
     if (Clip::ClipsWithPendingActions() > 0)
-        ForEachOnStage([](DisplayObject& node) {
-            if (auto* clip = dynamic_cast<Clip*>(&node); clip && clip->HasPendingActions()) clip->RunPendingActions();
+        ForEachClipOnStage([](Clip& clip) {
+            if (clip.HasPendingActions()) clip.RunPendingActions();
         });
     // 4. the frame-tick event
     if (DisplayObject::FrameTickListeners() > 0)
@@ -385,6 +413,10 @@ void Stage::Advance(double ms) {
 // --- Rest ---
 
 bool Stage::AnyClipNeedsFrames() {
+    // Nothing anywhere has work for a tick: no need to look on the stage.
+    if (Clip::ClipsThatMayAdvance() == 0 && Clip::ClipsWithPendingActions() == 0 &&
+        DisplayObject::FrameTickListeners() == 0)
+        return false;
     bool needed = false;
     ForEachOnStage([&](DisplayObject& node) {
         if (needed) return;

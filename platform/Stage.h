@@ -181,6 +181,10 @@ private:
     DisplayObject* FindTarget(DisplayObject& object, const Matrix& parentToStage, Point p);
     template <class Visit>
     void ForEachOnStage(Visit&& visit);
+    template <class Visit>
+    void ForEachClipOnStage(Visit&& visit);
+    template <class Visit>
+    void VisitOnStage(const std::vector<Ref<DisplayObject>>& nodes, Visit&& visit);
 
     std::unique_ptr<Clip> root;
     double width, height, frameRate;
