@@ -721,7 +721,8 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
         backdrop->Invalidate(fit.ApplyBounds(changedUnder).RoundedOut().Inflated(1));
     if (device.IsEmpty()) return {};
     if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
-    if (!backdrop || !PaintOverBackdrop(*backdrop, painter, fit, stage, target, device, barsColour)) {
+    overBackdrop = backdrop && PaintOverBackdrop(*backdrop, painter, fit, stage, target, device, barsColour);
+    if (!overBackdrop) {
         if (backdrop) backdrop->Release();
         PaintStage(painter, fit, stage, target, device, barsColour);
     }
@@ -734,6 +735,7 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     if (!UsableTarget(target)) return;
     // What changed under a dragged piece is forgotten with the damage.
     if (backdrop) backdrop->Release();
+    overBackdrop = false;
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     stage.TakeDamage();  // everything is repainted; what changed no longer matters

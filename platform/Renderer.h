@@ -49,6 +49,10 @@ public:
     // The colour the bars have in the last picture.
     std::uint32_t LetterboxColour() const { return barsColour; }
 
+    // Whether the last render that painted anything painted a drag frame
+    // over the picture kept under the dragged piece (for measurements).
+    bool PaintedOverBackdrop() const { return overBackdrop; }
+
     // Draws one subtree with its own transform into cr (used by tools).
     static void PaintObject(cairo_t* cr, const DisplayObject& object);
 
@@ -62,6 +66,7 @@ private:
     std::uint32_t setColour = 0x000000;
     std::uint32_t barsColour = 0x000000;
     bool followsPage = false;
+    bool overBackdrop = false;
     cairo_surface_t* lastTarget = nullptr;
     int lastWidth = 0, lastHeight = 0;
 };

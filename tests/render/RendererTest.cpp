@@ -12,6 +12,7 @@
 
 using namespace platform;
 using fixture::ColorNear;
+using fixture::ExpectSameAsFullRepaint;
 using fixture::Picture;
 
 namespace {
@@ -27,18 +28,6 @@ Shape& AddRect(Clip& parent, double x, double y, double w, double h, std::uint32
     return parent.Add(std::move(shape));
 }
 
-// The stage drawn afresh, every drawing rasterised directly (no kept
-// pictures of drawings, no damage), to compare a kept picture with. The
-// picture has the stage's shape, so there are no bars.
-void ExpectSameAsFullRepaint(Stage& stage, const Picture& kept, const std::string& what) {
-    Picture fresh(kept.Width(), kept.Height());
-    fresh.Fill(kWhite);
-    cairo_t* cr = cairo_create(fresh.Surface());
-    cairo_scale(cr, kept.Width() / stage.Width(), kept.Height() / stage.Height());
-    Renderer::PaintObject(cr, stage.Root());
-    cairo_destroy(cr);
-    EXPECT_EQ(fixture::DifferentPixels(kept, fresh), 0) << what;
-}
 }  // namespace
 
 TEST(Effects, SolidTintRecoloursEveryDrawnPixelAndKeepsItsAlpha) {
