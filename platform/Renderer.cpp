@@ -206,6 +206,7 @@ public:
         entries.clear();
         moved = {};
         movedOutsideWatched = {};
+        movedInsideWatched = {};
         watchedIndex.reset();
         if (top.Visible())
             Add(top, parentToSpace, kAntialiasMargin);
@@ -214,8 +215,9 @@ public:
     }
     // Where objects were and are, for every object whose painted area changed.
     const Rect& Moved() const { return moved; }
-    // The same for the objects outside the watched subtree.
+    // The same for the objects outside and inside the watched subtree.
     const Rect& MovedOutsideWatched() const { return movedOutsideWatched; }
+    const Rect& MovedInsideWatched() const { return movedInsideWatched; }
     // Where the watched object is in the paint order, when it is shown.
     std::optional<std::size_t> WatchedIndex() const { return watchedIndex; }
 
@@ -309,7 +311,8 @@ private:
             Rect area = extent;
             if (object.paintedLastFrame) area = area.United(object.lastPaintedBounds);
             moved = moved.United(area);
-            if (!insideWatched) movedOutsideWatched = movedOutsideWatched.United(area);
+            Rect& part = insideWatched ? movedInsideWatched : movedOutsideWatched;
+            part = part.United(area);
         }
         object.lastPaintedBounds = extent;
         object.paintedLastFrame = true;
@@ -456,6 +459,7 @@ private:
     std::vector<PaintEntry> entries;
     Rect moved;
     Rect movedOutsideWatched;
+    Rect movedInsideWatched;
     std::optional<std::size_t> watchedIndex;
     bool insideWatched = false;
     cairo_t* cr = nullptr;
@@ -537,24 +541,38 @@ BackdropKey KeyFor(const DisplayObject& dragged, int width, int height, const Ma
     return key;
 }
 
+// The areas a frame repaints: the piece's and the rest's apart when the box
+// around both would mostly paint what did not change (a piece dragged at one
+// side of the screen while a button pulses at the other), else one.
+std::vector<Rect> SeparateAreas(const Rect& a, const Rect& b) {
+    if (a.IsEmpty() && b.IsEmpty()) return {};
+    if (a.IsEmpty() || b.IsEmpty()) return {a.IsEmpty() ? b : a};
+    const Rect both = a.United(b);
+    auto size = [](const Rect& r) { return r.width * r.height; };
+    if (a.Intersects(b) || size(both) <= 1.5 * (size(a) + size(b))) return {both};
+    return {a, b};
+}
+
 // Paints a drag frame from the backdrop: the kept picture of what lies
-// under the dragged piece is copied into the repainted area (its missing
+// under the dragged piece is copied into each repainted area (its missing
 // tiles painted first), then the piece and everything above it are painted
 // over it. False when the frame cannot be painted so (no drag, the piece
 // hidden or under a clip or an effect, no memory): nothing is painted then.
 bool PaintOverBackdrop(Backdrop& backdrop, TreePainter& painter, const Matrix& fit, const Stage& stage,
-                       cairo_surface_t* target, const Rect& device, std::uint32_t barsColour) {
+                       cairo_surface_t* target, const std::vector<Rect>& areas, std::uint32_t barsColour) {
     DisplayObject* dragged = stage.Dragged();
     const std::optional<std::size_t> index = painter.WatchedIndex();
     if (!dragged || !index || dragged->GetStage() != &stage || !PlainAncestry(*dragged)) return false;
     const BackdropKey key = KeyFor(*dragged, cairo_image_surface_get_width(target),
                                    cairo_image_surface_get_height(target), fit, barsColour);
     if (!backdrop.Use(key, dragged->Self())) return false;
-    const std::vector<Rect> missing = backdrop.InvalidWithin(device);
-    for (const Rect& area : missing) PaintStage(painter, fit, stage, backdrop.Surface(), area, barsColour, *index);
-    backdrop.MarkValid(missing);
-    backdrop.CopyTo(target, device);
-    PaintStageFrom(painter, fit, stage, target, device, *index);
+    for (const Rect& device : areas) {
+        const std::vector<Rect> missing = backdrop.InvalidWithin(device);
+        for (const Rect& area : missing) PaintStage(painter, fit, stage, backdrop.Surface(), area, barsColour, *index);
+        backdrop.MarkValid(missing);
+        backdrop.CopyTo(target, device);
+        PaintStageFrom(painter, fit, stage, target, device, *index);
+    }
     return true;
 }
 
@@ -695,40 +713,49 @@ Point Renderer::OutputToStage(Point output, double stageWidth, double stageHeigh
 }
 
 Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
+    repaintedAreas.clear();
     if (!UsableTarget(target)) return {};
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
+    const Rect output{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const bool keptPicture =
         target == lastTarget && width == lastWidth && height == lastHeight && ShowsPictureOf(target, stage);
     if (keptPicture && !stage.NeedsRedraw()) return {};
     if (!keptPicture) {
         RenderAll(stage, target);
-        return {0, 0, static_cast<double>(width), static_cast<double>(height)};
+        return output;
     }
 
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
     const Rect stageRect{0, 0, stage.Width(), stage.Height()};
-    const Rect output{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const StageDamage damage = stage.TakeDamageParts();
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged());
     painter.Measure(stage.Root(), Matrix{});
-    const Rect repaint = damage.all.United(painter.Moved()).Intersected(stageRect);
-    const Rect device = repaint.IsEmpty() ? Rect{} : fit.ApplyBounds(repaint).RoundedOut().Intersected(output);
+    auto toDevice = [&](const Rect& area) {
+        const Rect onStage = area.Intersected(stageRect);
+        return onStage.IsEmpty() ? Rect{} : fit.ApplyBounds(onStage).RoundedOut().Intersected(output);
+    };
+    const Rect outside = toDevice(damage.outsideDrag.United(painter.MovedOutsideWatched()));
+    const Rect inside = toDevice(damage.insideDrag.United(painter.MovedInsideWatched()));
     // What changed under the piece must be painted again there, even when
     // this frame itself paints nothing.
-    const Rect changedUnder = damage.outsideDrag.United(painter.MovedOutsideWatched()).Intersected(stageRect);
-    if (!changedUnder.IsEmpty() && backdrop)
-        backdrop->Invalidate(fit.ApplyBounds(changedUnder).RoundedOut().Inflated(1));
-    if (device.IsEmpty()) return {};
+    if (!outside.IsEmpty() && backdrop) backdrop->Invalidate(outside.Inflated(1));
+    repaintedAreas = SeparateAreas(inside, outside);
+    if (repaintedAreas.empty()) return {};
     if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
-    overBackdrop = backdrop && PaintOverBackdrop(*backdrop, painter, fit, stage, target, device, barsColour);
+    overBackdrop = backdrop && PaintOverBackdrop(*backdrop, painter, fit, stage, target, repaintedAreas, barsColour);
     if (!overBackdrop) {
         if (backdrop) backdrop->Release();
-        PaintStage(painter, fit, stage, target, device, barsColour);
+        for (const Rect& area : repaintedAreas) PaintStage(painter, fit, stage, target, area, barsColour);
     }
     DrawingCache::Shared().EndFrame();
-    if (FollowPage(fit, stage, target, device)) return {0, 0, static_cast<double>(width), static_cast<double>(height)};
-    return device;
+    Rect repainted;
+    for (const Rect& area : repaintedAreas) repainted = repainted.United(area);
+    if (FollowPage(fit, stage, target, repainted)) {
+        repaintedAreas = {output};
+        return output;
+    }
+    return repainted;
 }
 
 void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
@@ -747,6 +774,7 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     PaintStage(painter, fit, stage, target, whole, barsColour);
     DrawingCache::Shared().EndFrame();
     FollowPage(fit, stage, target, whole);
+    repaintedAreas = {whole};
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -49,6 +50,12 @@ public:
     // The colour the bars have in the last picture.
     std::uint32_t LetterboxColour() const { return barsColour; }
 
+    // The rectangles the last render repainted, in output pixels; Render
+    // returns the box around them. A drag frame repaints the piece's area
+    // and, apart from it, what changed elsewhere, so that a front end can
+    // show the two without what lies between them.
+    const std::vector<Rect>& RepaintedAreas() const { return repaintedAreas; }
+
     // Whether the last render that painted anything painted a drag frame
     // over the picture kept under the dragged piece (for measurements).
     bool PaintedOverBackdrop() const { return overBackdrop; }
@@ -67,6 +74,7 @@ private:
     std::uint32_t barsColour = 0x000000;
     bool followsPage = false;
     bool overBackdrop = false;
+    std::vector<Rect> repaintedAreas;
     cairo_surface_t* lastTarget = nullptr;
     int lastWidth = 0, lastHeight = 0;
 };

@@ -495,7 +495,8 @@ void Stage::FoldChangedIntoDamage() {
 void Stage::AddObjectDamage(const DisplayObject& object, const Rect& area) {
     damage = damage.United(area);
     const DisplayObject* piece = dragged.Get();
-    if (!piece || !piece->IsAncestorOf(object)) damageOutsideDrag = damageOutsideDrag.United(area);
+    Rect& part = piece && piece->IsAncestorOf(object) ? damageInsideDrag : damageOutsideDrag;
+    part = part.United(area);
 }
 
 Rect Stage::TakeDamage() { return TakeDamageParts().all; }
@@ -510,9 +511,10 @@ StageDamage Stage::TakeDamageParts() {
         return Rect::FromEdges(std::max(area.Left(), stageRect.Left()), std::max(area.Top(), stageRect.Top()),
                                std::min(area.Right(), stageRect.Right()), std::min(area.Bottom(), stageRect.Bottom()));
     };
-    StageDamage result{onStage(damage), onStage(damageOutsideDrag)};
+    StageDamage result{onStage(damage), onStage(damageOutsideDrag), onStage(damageInsideDrag)};
     damage = {};
     damageOutsideDrag = {};
+    damageInsideDrag = {};
     fullDamage = false;
     return result;
 }

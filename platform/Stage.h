@@ -33,11 +33,13 @@ namespace platform {
 enum class DragAnchor { KeepOffset, Centre };
 using TimerId = std::uint64_t;
 
-// The stage area to repaint, and the part of it where something outside the
-// dragged subtree changed (all of it when no drag runs).
+// The stage area to repaint, and its two parts: where something outside the
+// dragged subtree changed (all of it when no drag runs) and where something
+// inside it did.
 struct StageDamage {
     Rect all;
     Rect outsideDrag;
+    Rect insideDrag;
 };
 
 class Stage {
@@ -215,6 +217,7 @@ private:
     std::function<void(bool)> fullScreenHandler;
     Rect damage;
     Rect damageOutsideDrag;
+    Rect damageInsideDrag;
     bool fullDamage = true;
     std::vector<Ref<DisplayObject>> changed;
     Stage* previousCurrent = nullptr;
