@@ -1,4 +1,4 @@
-// Content set 3 (lesson folder 3, "One to Nine"): counting and numerals.
+// Content set 3 (lesson folder 3, "One to Ten"): counting and numerals.
 // Bear counts balloons in the story; the child looks at the numbers with
 // their groups, builds numbers from a toy box, and in the games taps a
 // numeral to hear its count, colours just one balloon, puts numerals under
@@ -337,6 +337,6 @@ void Make(AssetOutput& out) {
         screen.Write(out);
 }
 
-void AddTo(RecipeBook& book) { book.Add({"set03", "content", "content set 3: one to nine (lesson 3)", Make}); }
+void AddTo(RecipeBook& book) { book.Add({"set03", "content", "content set 3: one to ten (lesson 3)", Make}); }
 
 }  // namespace art::Set03

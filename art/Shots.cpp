@@ -137,11 +137,29 @@ bool FeedbackShot(platform::Stage& stage, Clip& root, const std::string& name, i
     return true;
 }
 
+// Sounds are found from the working folder, as in the program, so the
+// shots are taken inside the course folder and the working folder is put
+// back afterwards.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : before(fs::current_path(error)) { fs::current_path(folder, error); }
+    ~WorkingFolder() { fs::current_path(before, error); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::error_code error;
+    fs::path before;
+};
+
 }  // namespace
 
-bool Shots::Take(const std::string& appFolder, const std::string& pngFolder) {
+bool Shots::Take(const std::string& appFolderGiven, const std::string& pngFolderGiven) {
     std::error_code error;
+    const std::string appFolder = fs::absolute(appFolderGiven, error).string();
+    const std::string pngFolder = fs::absolute(pngFolderGiven, error).string();
     fs::create_directories(pngFolder, error);
+    const WorkingFolder inCourse(appFolder);
     // The style sheet is written beside the course for the shots only.
     const std::string sheet = "Volume3/Shared/styles.movie.json";
     if (auto failed = platform::movie::MovieWriter::WriteFile(StyleSheet().Finish(), (fs::path(appFolder) / sheet).string())) {
@@ -192,7 +210,7 @@ bool Shots::Take(const std::string& appFolder, const std::string& pngFolder) {
         }
     fs::remove(fs::path(appFolder) / sheet, error);
     fs::remove(fs::path(appFolder) / buttons, error);
-    std::printf("pinwheel-art: shots in %s\n", pngFolder.c_str());
+    std::printf("pinwheel-art: shots in %s\n", pngFolderGiven.c_str());
     return ok;
 }
 

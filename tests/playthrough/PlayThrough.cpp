@@ -55,6 +55,7 @@ const std::vector<std::string>& AssetProblems() {
 }
 
 std::string LessonSounds(int lesson) { return "Volume3/lession" + std::to_string(lesson) + "/Sounds/"; }
+std::string SharedSounds(int lesson) { return "Volume3/lession" + std::to_string(lesson) + "/../Shared/Sounds/"; }
 
 void PlayThrough::SetUpTestSuite() {
     AssetProblems();

@@ -71,6 +71,7 @@ protected:
     std::vector<std::string> Started() const { return audio->Started(); }
     void ClearSounds() { audio->ClearLog(); }
     bool IsPlaying(const std::string& path) const;
+    bool AnythingPlaying() const { return !audio->RunningPaths().empty(); }
     // Every sound asked for so far was found and played.
     void ExpectEveryFileFound() const;
     // Taps the screen's child of that name as a finger does.
@@ -95,8 +96,25 @@ private:
     std::shared_ptr<std::vector<std::string>> loads = std::make_shared<std::vector<std::string>>();
 };
 
-// Lesson N's sounds folder as Common builds its paths.
+// Lesson N's sounds folder, and the shared sounds as lesson N reaches
+// them, as Common builds their paths.
 std::string LessonSounds(int lesson);
+std::string SharedSounds(int lesson);
+
+// The play-through of one lesson: its sounds and the shared ones by name,
+// and its screens' parts by name.
+template <int Lesson>
+class LessonPlayThrough : public PlayThrough {
+protected:
+    static std::string Sound(const std::string& name) { return LessonSounds(Lesson) + name + ".mp3"; }
+    static std::string Shared(const std::string& name) { return SharedSounds(Lesson) + name + ".mp3"; }
+    // The screen's clip of that name; the test fails when there is none.
+    platform::Clip* Child(Pinwheel::Base& screen, const std::string& name) {
+        platform::Clip* clip = screen.ClipByName(name);
+        EXPECT_NE(clip, nullptr) << name;
+        return clip;
+    }
+};
 
 // A solver's or a finger's outcome as a test assertion, naming what stopped it.
 ::testing::AssertionResult Done(const Outcome& outcome);

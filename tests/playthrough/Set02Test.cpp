@@ -1,6 +1,6 @@
 // Content set 2 on the generated assets: the shared suites over its eleven
-// screens, and beyond them: Bear tells the story, the one and many buttons
-// show and hide their pictures, the toy box gives nine counters from a pot
+// screens (Bear's story is in the story suite), and beyond them: the one
+// and many buttons show and hide their pictures, the toy box gives nine counters from a pot
 // and big numerals, the crayon must be picked up before marks count (and
 // lights up only while held), and game4's sun is marked on frame 1.
 #include <optional>
@@ -33,21 +33,7 @@ const std::vector<ScreenCase> set02 = {
 INSTANTIATE_TEST_SUITE_P(Set02, EveryScreen, ::testing::ValuesIn(set02), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set02, CheckedScreen, ::testing::ValuesIn(Checked(set02)), CaseName);
 
-class Set02 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(2) + name + ".mp3"; }
-};
-
-TEST_F(Set02, TappingBearTellsTheStoryWhileTheBeeSettlesOnAFlower) {
-    Pinwheel::Base* screen = Open(2, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
+class Set02 : public LessonPlayThrough<2> {};
 
 TEST_F(Set02, TheOneAndManyButtonsShowTheirPicturesAndRestartHidesThem) {
     Pinwheel::Base* screen = Open(2, "tanmi1");

@@ -29,10 +29,8 @@ const std::vector<ScreenCase> set03 = {
 INSTANTIATE_TEST_SUITE_P(Set03, EveryScreen, ::testing::ValuesIn(set03), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set03, CheckedScreen, ::testing::ValuesIn(Checked(set03)), CaseName);
 
-class Set03 : public PlayThrough {
+class Set03 : public LessonPlayThrough<3> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(3) + name + ".mp3"; }
-
     static std::string TextOf(Clip& clip) {
         auto* txt = clip.Child<platform::Text>("txt");
         return txt ? txt->GetText() : "(no txt)";

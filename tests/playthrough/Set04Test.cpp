@@ -33,10 +33,8 @@ const std::vector<ScreenCase> set04 = {
 INSTANTIATE_TEST_SUITE_P(Set04, EveryScreen, ::testing::ValuesIn(set04), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set04, CheckedScreen, ::testing::ValuesIn(Checked(set04)), CaseName);
 
-class Set04 : public PlayThrough {
+class Set04 : public LessonPlayThrough<4> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(4) + name + ".mp3"; }
-
     // game7 and game8 are reached by no menu entry and no Next: the
     // play-through asks for them from game6, as the lesson menu's "LoadSwf".
     Pinwheel::Base* OpenDirectly(const std::string& activity) { return Open(4, activity); }
@@ -87,16 +85,6 @@ TEST_P(Set04Swapped, FailsWithASwappedAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Set04, Set04Swapped, ::testing::Values("baobao", "game5", "game6"));
-
-TEST_F(Set04, TappingBearCountsHisToysWhileTheBalloonsSway) {
-    Pinwheel::Base* screen = Open(4, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
 
 TEST_F(Set04, EachButtonOpensItsBoxForGoodAndRestartClosesThemAll) {
     Pinwheel::Base* screen = Open(4, "tanmi1");

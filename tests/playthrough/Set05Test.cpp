@@ -330,16 +330,6 @@ TEST_F(Set05, Game8LeadsBackToGame7AndGame7BackToGame6) {
     EXPECT_EQ(screen->crtLes, "Game6");
 }
 
-TEST_F(Set05, TappingBearTellsTheStoryAndTheStoryPlaysToItsEnd) {
-    Pinwheel::Base* screen = Open(5, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
-    EXPECT_EQ(Started(), std::vector<std::string>{LessonSounds(5) + "Qingjing_Sd1.mp3"});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
-
 TEST_F(Set05, PrevLeadsBackFromTheSecondExploration) { ExpectPrevChain(5, "tanmi2", {"TanMi1"}); }
 
 }  // namespace

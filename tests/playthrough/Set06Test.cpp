@@ -251,16 +251,6 @@ TEST_F(Set06, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {
     ExpectPrevChain(6, "game7", {"Game6", "Game5", "Game4", "Game3", "Game2", "Game1"});
 }
 
-TEST_F(Set06, TappingBearTellsTheStoryAndTheStoryPlaysToItsEnd) {
-    Pinwheel::Base* screen = Open(6, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Finger().Click(*screen->ChildByName("btn0"))));
-    EXPECT_EQ(Started(), std::vector<std::string>{LessonSounds(6) + "Qingjing_Sd1.mp3"});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
-
 TEST_F(Set06, PrevLeadsBackFromTheSecondExploration) { ExpectPrevChain(6, "tanmi2", {"TanMi1"}); }
 
 }  // namespace

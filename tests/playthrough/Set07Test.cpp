@@ -26,9 +26,7 @@ const std::vector<ScreenCase> set07 = {
 INSTANTIATE_TEST_SUITE_P(Set07, EveryScreen, ::testing::ValuesIn(set07), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set07, CheckedScreen, ::testing::ValuesIn(Checked(set07)), CaseName);
 
-// A step of the child's, with what stopped it when it did not go through.
-
-class Set07 : public PlayThrough {
+class Set07 : public LessonPlayThrough<7> {
 protected:
     // A tap where the clip is drawn, whatever takes it there: a clip that
     // takes no pointer input lets the tap through to what lies below.
@@ -41,11 +39,6 @@ protected:
         Ticks(1);
     }
 
-    Clip* Child(Pinwheel::Base& screen, const std::string& name) {
-        Clip* clip = screen.ClipByName(name);
-        EXPECT_NE(clip, nullptr) << name;
-        return clip;
-    }
 };
 
 TEST_F(Set07, TheStoryPlaysToItsEndAndStops) {

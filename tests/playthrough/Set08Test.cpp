@@ -25,18 +25,7 @@ const std::vector<ScreenCase> set08 = {
 INSTANTIATE_TEST_SUITE_P(Set08, EveryScreen, ::testing::ValuesIn(set08), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set08, CheckedScreen, ::testing::ValuesIn(Checked(set08)), CaseName);
 
-// A step of the child's, with what stopped it when it did not go through.
-
-class Set08 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(8) + name + ".mp3"; }
-
-    Clip* Child(Pinwheel::Base& screen, const std::string& name) {
-        Clip* clip = screen.ClipByName(name);
-        EXPECT_NE(clip, nullptr) << name;
-        return clip;
-    }
-};
+class Set08 : public LessonPlayThrough<8> {};
 
 TEST_F(Set08, TheStoryPlaysToItsEndAndStops) {
     Pinwheel::Base* screen = Open(8, "qingjing");

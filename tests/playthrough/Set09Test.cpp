@@ -1,11 +1,10 @@
 // Content set 9 on the generated assets: the shared suites over its ten
-// screens, and beyond them: Bear tells the story while the balloons get
-// their colours, the brush shows the coloured flowers and silences the
-// screen (a Restart press stays silent), the toy box gives one big copy of
-// each piece with numbered cards, game1 needs both its links and its
-// pieces, game2's free places take nothing that counts, game4 takes the
-// stars in any colours and leaves the moon alone, and the games lead back
-// along their chain.
+// screens (Bear's story is in the story suite), and beyond them: the brush
+// shows the coloured flowers and silences the screen (a Restart press stays
+// silent), the toy box gives one big copy of each piece with numbered cards,
+// game1 needs both its links and its pieces, game2's free places take
+// nothing that counts, game4 takes the stars in any colours and leaves the
+// moon alone, and the games lead back along their chain.
 #include <string>
 #include <vector>
 
@@ -29,26 +28,7 @@ const std::vector<ScreenCase> set09 = {
 INSTANTIATE_TEST_SUITE_P(Set09, EveryScreen, ::testing::ValuesIn(set09), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set09, CheckedScreen, ::testing::ValuesIn(Checked(set09)), CaseName);
 
-// A step of the child's, with what stopped it when it did not go through.
-
-class Set09 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(9) + name + ".mp3"; }
-    static std::string Shared(const std::string& name) { return "Volume3/lession9/../Shared/Sounds/" + name + ".mp3"; }
-
-    bool AnythingPlaying() const { return !Audio().RunningPaths().empty(); }
-};
-
-TEST_F(Set09, TappingBearTellsTheStoryWhileTheBalloonsGetTheirColours) {
-    Pinwheel::Base* screen = Open(9, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Tap(*screen, "btn0")));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
+class Set09 : public LessonPlayThrough<9> {};
 
 TEST_F(Set09, TheBrushShowsTheColouredFlowersAndSilencesTheScreen) {
     Pinwheel::Base* screen = Open(9, "tanmi1");

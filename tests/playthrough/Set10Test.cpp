@@ -27,8 +27,6 @@ const std::vector<ScreenCase> set10 = {
 INSTANTIATE_TEST_SUITE_P(Set10, EveryScreen, ::testing::ValuesIn(set10), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set10, CheckedScreen, ::testing::ValuesIn(Checked(set10)), CaseName);
 
-// A step of the child's, with what stopped it when it did not go through.
-
 class Set10 : public PlayThrough {
 protected:
     Outcome Tap(Clip& parent, const std::string& name) {

@@ -28,10 +28,8 @@ const std::vector<ScreenCase> set11 = {
 INSTANTIATE_TEST_SUITE_P(Set11, EveryScreen, ::testing::ValuesIn(set11), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set11, CheckedScreen, ::testing::ValuesIn(Checked(set11)), CaseName);
 
-class Set11 : public PlayThrough {
+class Set11 : public LessonPlayThrough<11> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(11) + name + ".mp3"; }
-
     // Taps palette button `colour` of `palette` (the screen or a colour
     // board), then each patch named.
     void Colour(Clip& palette, int colour, Clip& screen, const std::vector<int>& patches) {

@@ -43,13 +43,8 @@ void ExpectFingerSized(const Clip& tray) {
     }
 }
 
-class Set13 : public PlayThrough {
+class Set13 : public LessonPlayThrough<13> {
 protected:
-    Clip* Child(Pinwheel::Base& screen, const std::string& name) {
-        Clip* clip = screen.ClipByName(name);
-        EXPECT_NE(clip, nullptr) << name;
-        return clip;
-    }
     void ExpectBoardDrawsUnderTheToolsAndRestartClears(const std::string& activity);
 };
 

@@ -37,10 +37,8 @@ void ExpectFingerSized(const Clip& tray) {
     }
 }
 
-class Set14 : public PlayThrough {
+class Set14 : public LessonPlayThrough<14> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(14) + name + ".mp3"; }
-
     // Presses the tray piece and lets go at `to`; false when the piece is
     // used up (hidden) or the copy did not follow.
     bool CopyOut(Clip& tray, Point to) {

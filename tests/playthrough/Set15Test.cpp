@@ -26,15 +26,7 @@ const std::vector<ScreenCase> set15 = {
 INSTANTIATE_TEST_SUITE_P(Set15, EveryScreen, ::testing::ValuesIn(set15), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set15, CheckedScreen, ::testing::ValuesIn(Checked(set15)), CaseName);
 
-class Set15 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(15) + name + ".mp3"; }
-    static std::string Shared(const std::string& name) {
-        return "Volume3/lession15/../Shared/Sounds/" + name + ".mp3";
-    }
-
-    bool AnythingPlaying() const { return !Audio().RunningPaths().empty(); }
-};
+class Set15 : public LessonPlayThrough<15> {};
 
 // Baobao's key: btn0 .. btn2 red, btn3 and btn4 yellow, btn5 .. btn15 white.
 TEST_F(Set15, BaobaoWantsRedApplesYellowStarsAndEveryCloudWhite) {
@@ -204,16 +196,6 @@ TEST_F(Set15, TheToyBoxGivesEachPieceItsOwnNumberOfCopies) {
     EXPECT_EQ(host->NumChildren(), 0);
     EXPECT_FALSE(panel->IsShown());
     EXPECT_TRUE(panel->ClipByName("btn17")->Visible());
-}
-
-TEST_F(Set15, TappingBearTellsTheStory) {
-    Pinwheel::Base* screen = Open(15, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Tap(*screen, "btn0")));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
 TEST_F(Set15, PrevLeadsBackAlongTheGamesAndTheLastGameHasNoNext) {

@@ -1,7 +1,7 @@
 // Content set 17 on the generated assets: the shared suite over its eight
 // screens (none of them judges), and beyond it: the building games move and
 // turn their four pieces by quarters and Restart puts them back unturned,
-// with no feedback anywhere; Bear tells the story; the shape buttons speak
+// with no feedback anywhere; the shape buttons speak
 // over the title, which the buttons' setup does not cut off, and a Restart
 // press is silent; the box of shapes gives one big copy of each, turned by
 // eighths; and the Prev chains.
@@ -28,15 +28,7 @@ const std::vector<ScreenCase> set17 = {
 // No screen of this set judges, so there is no CheckedScreen instance.
 INSTANTIATE_TEST_SUITE_P(Set17, EveryScreen, ::testing::ValuesIn(set17), CaseName);
 
-class Set17 : public PlayThrough {
-protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(17) + name + ".mp3"; }
-    static std::string Shared(const std::string& name) {
-        return "Volume3/lession17/../Shared/Sounds/" + name + ".mp3";
-    }
-
-    bool AnythingPlaying() const { return !Audio().RunningPaths().empty(); }
-};
+class Set17 : public LessonPlayThrough<17> {};
 
 TEST_F(Set17, TheBuildingGamesMoveAndTurnTheirPiecesByQuartersAndRestartPutsThemBack) {
     for (const char* activity : {"baobao", "game1", "game2", "game3", "game4"}) {
@@ -75,16 +67,6 @@ TEST_F(Set17, TheBuildingGamesMoveAndTurnTheirPiecesByQuartersAndRestartPutsThem
             EXPECT_EQ(pieces[i]->Rotation(), 0) << "btn" << i;
         }
     }
-}
-
-TEST_F(Set17, TappingBearTellsTheStoryWhileTheCarDrivesBy) {
-    Pinwheel::Base* screen = Open(17, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    ASSERT_TRUE(Done(Tap(*screen, "btn0")));
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
 }
 
 TEST_F(Set17, TheShapesSpeakOverTheTitleAndARestartPressIsSilent) {

@@ -32,12 +32,8 @@ const std::vector<ScreenCase> set18 = {
 INSTANTIATE_TEST_SUITE_P(Set18, EveryScreen, ::testing::ValuesIn(set18), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set18, CheckedScreen, ::testing::ValuesIn(Checked(set18)), CaseName);
 
-class Set18 : public PlayThrough {
+class Set18 : public LessonPlayThrough<18> {
 protected:
-    static std::string Shared(const std::string& name) {
-        return "Volume3/lession18/../Shared/Sounds/" + name + ".mp3";
-    }
-
     // Drags piece `piece` onto the clip `onto` (its registration point).
     Outcome DragOnto(Pinwheel::Base& screen, const std::string& piece, const std::string& onto) {
         platform::DisplayObject* dragged = screen.ChildByName(piece);

@@ -25,10 +25,8 @@ const std::vector<ScreenCase> set20 = {
 INSTANTIATE_TEST_SUITE_P(Set20, EveryScreen, ::testing::ValuesIn(set20), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set20, CheckedScreen, ::testing::ValuesIn(Checked(set20)), CaseName);
 
-class Set20 : public PlayThrough {
+class Set20 : public LessonPlayThrough<20> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(20) + name + ".mp3"; }
-
     Clip* Child(Clip& parent, const std::string& name) {
         Clip* clip = parent.ClipByName(name);
         EXPECT_NE(clip, nullptr) << name;

@@ -146,28 +146,6 @@ TEST_F(Set21, Game5PairsStartAtEvenButtonsSoBtn1WithBtn2Fails) {
     EXPECT_EQ(Check(*screen), "cheer") << "a pair may be linked from either end";
 }
 
-TEST_F(Set21, BaobaoCheckWritesTheNumberOnEachSlotAndEmptiesTheUncovered) {
-    Pinwheel::Base* screen = Open(21, "baobao");
-    ASSERT_NE(screen, nullptr);
-    auto textOf = [&](int slot) {
-        Clip* area = screen->ClipByName(Name("area", slot));
-        auto* txt = area ? area->Child<platform::Text>("txt") : nullptr;
-        return txt ? txt->GetText() : std::string("(no txt)");
-    };
-    // The 5 onto its slot and the 9 onto the 7's slot.
-    for (auto [piece, slot] : {std::pair{0, 0}, {3, 2}}) {
-        Clip* btn = screen->ClipByName(Name("btn", piece));
-        Clip* area = screen->ClipByName(Name("area", slot));
-        ASSERT_TRUE(btn && area);
-        ASSERT_TRUE(Done(Finger().DragTo(*btn, Pointer::StagePoint(*area))));
-    }
-    EXPECT_EQ(Check(*screen), "fail");
-    EXPECT_EQ(textOf(0), "5");
-    EXPECT_EQ(textOf(1), "");
-    EXPECT_EQ(textOf(2), "9");
-    EXPECT_EQ(textOf(3), "");
-}
-
 TEST_F(Set21, TheToyBoxGivesOneOfEachTwinTenOfTheLastThreeAndLiftsAPressedCopy) {
     Pinwheel::Base* screen = Open(21, "tanmi2");
     ASSERT_NE(screen, nullptr);

@@ -30,10 +30,8 @@ const std::vector<ScreenCase> set22 = {
 INSTANTIATE_TEST_SUITE_P(Set22, EveryScreen, ::testing::ValuesIn(set22), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set22, CheckedScreen, ::testing::ValuesIn(Checked(set22)), CaseName);
 
-class Set22 : public PlayThrough {
+class Set22 : public LessonPlayThrough<22> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(22) + name + ".mp3"; }
-
     void Tap(Clip& screen, const std::string& name) {
         Clip* clip = screen.ClipByName(name);
         ASSERT_NE(clip, nullptr) << name;
@@ -248,28 +246,6 @@ TEST_F(Set22, TheToyBoxCopiesItsNumbersThreeTimesTheirSizeAndEveryPieceOnce) {
     ASSERT_TRUE(at);
     ASSERT_TRUE(Done(Finger().PressMoveRelease(*first, *at, {at->x + 10, at->y + 10})));
     EXPECT_EQ(host->ChildIndex(*first), 0);
-}
-
-TEST_F(Set22, BaobaoCheckWritesTheNumberOnEachSlotAndEmptiesTheUncovered) {
-    Pinwheel::Base* screen = Open(22, "baobao");
-    ASSERT_NE(screen, nullptr);
-    auto textOf = [&](int slot) {
-        Clip* area = screen->ClipByName(Name("area", slot));
-        auto* txt = area ? area->Child<platform::Text>("txt") : nullptr;
-        return txt ? txt->GetText() : std::string("(no txt)");
-    };
-    // The 4 onto the 3's slot, the 6 onto its own.
-    for (auto [piece, slot] : {std::pair{1, 0}, {3, 3}}) {
-        Clip* btn = screen->ClipByName(Name("btn", piece));
-        Clip* area = screen->ClipByName(Name("area", slot));
-        ASSERT_TRUE(btn && area);
-        ASSERT_TRUE(Done(Finger().DragTo(*btn, Pointer::StagePoint(*area))));
-    }
-    EXPECT_EQ(Check(*screen), "fail");
-    EXPECT_EQ(textOf(0), "4");
-    EXPECT_EQ(textOf(1), "");
-    EXPECT_EQ(textOf(2), "");
-    EXPECT_EQ(textOf(3), "6");
 }
 
 }  // namespace

@@ -27,10 +27,8 @@ const std::vector<ScreenCase> set23 = {
 INSTANTIATE_TEST_SUITE_P(Set23, EveryScreen, ::testing::ValuesIn(set23), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set23, CheckedScreen, ::testing::ValuesIn(Checked(set23)), CaseName);
 
-class Set23 : public PlayThrough {
+class Set23 : public LessonPlayThrough<23> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(23) + name + ".mp3"; }
-
     Clip& Child(Clip& parent, const std::string& name) {
         Clip* clip = parent.ClipByName(name);
         if (!clip) ADD_FAILURE() << "no " << name;
@@ -48,16 +46,6 @@ protected:
         for (const std::string& patch : patches) Tap(screen, patch);
     }
 };
-
-TEST_F(Set23, TappingBearTellsTheStoryWhileItPlaysToItsEnd) {
-    Pinwheel::Base* screen = Open(23, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    Tap(*screen, "btn0");
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
 
 TEST_F(Set23, BaobaoShowsTheNumeralsThreeToSevenAndJudgesEveryPair) {
     Pinwheel::Base* screen = Open(23, "baobao");

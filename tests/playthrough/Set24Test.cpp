@@ -29,10 +29,8 @@ const std::vector<ScreenCase> set24 = {
 INSTANTIATE_TEST_SUITE_P(Set24, EveryScreen, ::testing::ValuesIn(set24), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set24, CheckedScreen, ::testing::ValuesIn(Checked(set24)), CaseName);
 
-class Set24 : public PlayThrough {
+class Set24 : public LessonPlayThrough<24> {
 protected:
-    static std::string Sound(const std::string& name) { return LessonSounds(24) + name + ".mp3"; }
-
     Clip& Child(Clip& parent, const std::string& name) {
         Clip* clip = parent.ClipByName(name);
         if (!clip) ADD_FAILURE() << "no " << name;
@@ -54,16 +52,6 @@ protected:
         DropAt(Child(screen, Name("btn", piece)), Pointer::StagePoint(Child(screen, Name("area", target))));
     }
 };
-
-TEST_F(Set24, TappingBearTellsTheStoryWhileItPlaysToItsEnd) {
-    Pinwheel::Base* screen = Open(24, "qingjing");
-    ASSERT_NE(screen, nullptr);
-    ClearSounds();
-    Tap(*screen, "btn0");
-    EXPECT_EQ(Started(), std::vector<std::string>{Sound("Qingjing_Sd1")});
-    ExpectEveryFileFound();
-    ExpectAnimationPlaysToItsEndAndStops(*screen);
-}
 
 TEST_F(Set24, Game2WantsSevenFiveSixAndEightInItsSlots) {
     struct Case {
