@@ -154,3 +154,27 @@ TEST(Backdrop, AHiddenPieceFallsBackAndAShownOneComesBack) {
         ExpectSameAsFullRepaint(stage, picture, "frame " + std::to_string(step));
     }
 }
+
+// A piece dragged at one side while something changes at the other: the
+// two areas are repainted apart, and what lies between keeps its pixels.
+TEST(Backdrop, FarApartChangesAreRepaintedApart) {
+    BusyStage scene;
+    Stage& stage = scene.stage;
+    Clip& pulse = fixture::AddBox(stage.Root(), "pulse", 370, 170, 20, 20, 0xFF8800);
+    Picture picture(600, 300);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    stage.PointerMove({70, 60});
+    stage.PointerDown({70, 60});
+    stage.StartDrag(*scene.piece);
+    for (int step = 0; step < 6; ++step) {
+        pulse.SetAlpha(step % 2 ? 0.4 : 0.9);
+        stage.PointerMove({60.0 + step * 4, 40.0 + step * 3});
+        stage.Advance(stage.FrameInterval());
+        const Rect box = renderer.Render(stage, picture.Surface());
+        ASSERT_EQ(renderer.RepaintedAreas().size(), 2u) << "frame " << step;
+        for (const Rect& area : renderer.RepaintedAreas())
+            EXPECT_EQ(box.Intersected(area), area) << "the returned box holds every area";
+        ExpectSameAsFullRepaint(stage, picture, "frame " + std::to_string(step));
+    }
+}
