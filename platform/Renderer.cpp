@@ -220,6 +220,8 @@ public:
     const Rect& MovedInsideWatched() const { return movedInsideWatched; }
     // Where the watched object is in the paint order, when it is shown.
     std::optional<std::size_t> WatchedIndex() const { return watchedIndex; }
+    // Where the subtree of a listed entry paints, in output pixels.
+    Rect DeviceExtentOf(std::size_t index) const { return base.ApplyBounds(entries[index].extent); }
 
     // Paints the listed tree into cr, inside `deviceClip` (output pixels).
     void Paint(cairo_t* target, const Rect& deviceClip) { PaintRange(target, deviceClip, 0, entries.size()); }
@@ -566,7 +568,14 @@ bool PaintOverBackdrop(Backdrop& backdrop, TreePainter& painter, const Matrix& f
     const BackdropKey key = KeyFor(*dragged, cairo_image_surface_get_width(target),
                                    cairo_image_surface_get_height(target), fit, barsColour);
     if (!backdrop.Use(key, dragged->Self())) return false;
+    const Rect piece = painter.DeviceExtentOf(*index);
     for (const Rect& device : areas) {
+        // Away from the piece the whole tree is painted once, as without a
+        // drag: the backdrop there would cost a paint, a copy and a paint.
+        if (!device.Intersects(piece)) {
+            PaintStage(painter, fit, stage, target, device, barsColour);
+            continue;
+        }
         const std::vector<Rect> missing = backdrop.InvalidWithin(device);
         for (const Rect& area : missing) PaintStage(painter, fit, stage, backdrop.Surface(), area, barsColour, *index);
         backdrop.MarkValid(missing);
