@@ -81,7 +81,13 @@ Transform Transform::FromMatrix(const Matrix& m) {
     return t;
 }
 
-DisplayObject::DisplayObject() : life(std::make_shared<LifeToken>()) { life->object = this; }
+namespace {
+std::uint64_t changeStamps = 0;
+}  // namespace
+
+DisplayObject::DisplayObject() : life(std::make_shared<LifeToken>()), subtreeStamp(++changeStamps) {
+    life->object = this;
+}
 
 DisplayObject::~DisplayObject() {
     life->object = nullptr;
@@ -118,6 +124,8 @@ bool DisplayObject::IsAncestorOf(const DisplayObject& other) const {
 }
 
 void DisplayObject::Changed() {
+    const std::uint64_t stamp = ++changeStamps;
+    for (DisplayObject* node = this; node; node = node->parent) node->subtreeStamp = stamp;
     if (Stage* stage = GetStage()) stage->NoteChanged(*this);
 }
 

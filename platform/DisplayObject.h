@@ -198,6 +198,13 @@ public:
     bool damageQueued = false;  // already in the stage's list of changed objects
     // Call after any change to what the object looks like.
     void Changed();
+    // Takes a new number, one no object had before, whenever the object or
+    // anything below it changes (Changed, and so every edit of the tree):
+    // the renderer keeps the measure of a subtree whose number it has seen.
+    std::uint64_t SubtreeStamp() const { return subtreeStamp; }
+    // Where the renderer listed the object in its last measure (a hint that
+    // the renderer checks before it uses it).
+    std::size_t measuredAt = 0;
 
 protected:
     void Touch() { touchedByCode = true; }
@@ -219,6 +226,7 @@ private:
     };
 
     std::shared_ptr<LifeToken> life;
+    std::uint64_t subtreeStamp;
     std::string name;
     Clip* parent = nullptr;
     Transform transform;

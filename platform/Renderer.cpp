@@ -14,6 +14,7 @@
 #include "platform/DrawingCache.h"
 #include "platform/LocalMatrix.h"
 #include "platform/Stage.h"
+#include "platform/StrokeLayer.h"
 
 namespace platform {
 namespace {
@@ -184,7 +185,19 @@ struct PaintEntry {
     std::size_t end;     // one past its last descendant in the list
     std::vector<Quad> clipAreas;  // the object's clipping, in the painting space
     double margin;                // how far its painting may reach past its content, in stage units
+    // What the measure of the subtree depended on, to keep it next frame.
+    std::uint64_t stamp = 0;
+    Matrix parentToSpace;
+    double inheritedMargin = 0;
+    bool reusable = false;  // nothing below depends on what its stamp does not follow
 };
+
+// A subtree's measure can be kept while its stamp stays, except below a
+// clipping window (which may move anywhere) or a stroke layer (whose ink
+// grows without a change being noted).
+bool MeasureFollowsStamp(const DisplayObject& object) {
+    return !object.ClipWindow() && !dynamic_cast<const StrokeLayer*>(&object);
+}
 
 // Paints a display tree in two passes: the first lists the shown objects in
 // paint order with where each one draws (and, when recording, notes where
@@ -197,10 +210,15 @@ public:
     // With a cache, drawings are composited from kept pictures. The watched
     // object (the dragged piece) is found in the list, and the moves outside
     // its subtree are told apart.
+    // With the list of the last measure, unchanged subtrees are copied
+    // from it instead of being measured again.
     TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr,
-                const DisplayObject* watched = nullptr)
+                const DisplayObject* watched = nullptr, const std::vector<PaintEntry>* last = nullptr)
         : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record),
-          cache(cache), watched(watched) {}
+          cache(cache), watched(watched), last(record == Record::Yes ? last : nullptr) {}
+
+    // The list, for the next frame's measure.
+    std::vector<PaintEntry> TakeEntries() { return std::move(entries); }
 
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
         entries.clear();
@@ -271,7 +289,32 @@ private:
         return jobs;
     }
 
+    // The entries of the last measure for the object's subtree, when they
+    // still hold: nothing in it changed and it sits where it sat.
+    const PaintEntry* Kept(const DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) const {
+        if (!last || object.measuredAt >= last->size()) return nullptr;
+        const PaintEntry& entry = (*last)[object.measuredAt];
+        if (entry.object != &object || !entry.reusable || entry.stamp != object.SubtreeStamp() ||
+            entry.inheritedMargin != inheritedMargin || !(entry.parentToSpace == parentToSpace))
+            return nullptr;
+        return &entry;
+    }
+
+    std::size_t CopyKept(const PaintEntry& kept) {
+        const std::size_t from = IndexInLast(kept), to = kept.end, index = entries.size();
+        for (std::size_t k = from; k < to; ++k) {
+            PaintEntry entry = (*last)[k];
+            entry.end = entry.end - from + index;
+            entry.object->measuredAt = entries.size();
+            if (entry.object == watched) watchedIndex = entries.size();
+            entries.push_back(std::move(entry));
+        }
+        return index;
+    }
+    std::size_t IndexInLast(const PaintEntry& kept) const { return static_cast<std::size_t>(&kept - last->data()); }
+
     std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
+        if (const PaintEntry* kept = Kept(object, parentToSpace, inheritedMargin)) return CopyKept(*kept);
         const bool entersWatched = &object == watched;
         if (entersWatched) {
             watchedIndex = entries.size();
@@ -284,7 +327,10 @@ private:
         std::vector<Quad> clipAreas = object.ClipAreas(toSpace);
         const Rect raw = toSpace.ApplyBounds(object.ContentBounds());
         const Rect content = Clipped(raw.IsEmpty() ? Rect{} : raw.Inflated(margin), clipAreas);
-        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas), margin});
+        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas), margin, object.SubtreeStamp(),
+                           parentToSpace, inheritedMargin, MeasureFollowsStamp(object)});
+        object.measuredAt = index;
+        bool reusable = entries[index].reusable;
         Rect extent = content;
         if (const auto* children = object.ChildList()) {
             for (const auto& child : *children) {
@@ -295,10 +341,12 @@ private:
                 }
                 const std::size_t childIndex = Add(*child, toSpace, margin);
                 extent = extent.United(entries[childIndex].extent);
+                reusable = reusable && entries[childIndex].reusable;
             }
         }
         entries[index].extent = Clipped(extent, entries[index].clipAreas);
         entries[index].end = entries.size();
+        entries[index].reusable = reusable;
         if (record == Record::Yes) Remember(object, entries[index].extent);
         if (entersWatched) insideWatched = false;
         return index;
@@ -458,6 +506,7 @@ private:
     Record record;
     DrawingCache* cache;
     const DisplayObject* watched;
+    const std::vector<PaintEntry>* last;
     std::vector<PaintEntry> entries;
     Rect moved;
     Rect movedOutsideWatched;
@@ -615,6 +664,11 @@ bool UsableTarget(cairo_surface_t* target) {
 }
 }  // namespace
 
+// The list of the last measure, kept from frame to frame.
+struct TreeMemory {
+    std::vector<PaintEntry> entries;
+};
+
 namespace {
 // The stage's area on the target, in whole device pixels.
 struct DeviceBox {
@@ -738,7 +792,8 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
     const Rect stageRect{0, 0, stage.Width(), stage.Height()};
     const StageDamage damage = stage.TakeDamageParts();
-    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged());
+    if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
+    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged(), &lastMeasure->entries);
     painter.Measure(stage.Root(), Matrix{});
     auto toDevice = [&](const Rect& area) {
         const Rect onStage = area.Intersected(stageRect);
@@ -750,7 +805,10 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     // this frame itself paints nothing.
     if (!outside.IsEmpty() && backdrop) backdrop->Invalidate(outside.Inflated(1));
     repaintedAreas = SeparateAreas(inside, outside);
-    if (repaintedAreas.empty()) return {};
+    if (repaintedAreas.empty()) {
+        lastMeasure->entries = painter.TakeEntries();
+        return {};
+    }
     if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
     overBackdrop = backdrop && PaintOverBackdrop(*backdrop, painter, fit, stage, target, repaintedAreas, barsColour);
     if (!overBackdrop) {
@@ -758,6 +816,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
         for (const Rect& area : repaintedAreas) PaintStage(painter, fit, stage, target, area, barsColour);
     }
     DrawingCache::Shared().EndFrame();
+    lastMeasure->entries = painter.TakeEntries();
     Rect repainted;
     for (const Rect& area : repaintedAreas) repainted = repainted.United(area);
     if (FollowPage(fit, stage, target, repainted)) {
@@ -779,11 +838,13 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
     painter.Measure(stage.Root(), Matrix{});
     barsColour = setColour;
+    if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
     PaintStage(painter, fit, stage, target, whole, barsColour);
     DrawingCache::Shared().EndFrame();
     FollowPage(fit, stage, target, whole);
     repaintedAreas = {whole};
+    lastMeasure->entries = painter.TakeEntries();
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;

@@ -17,6 +17,7 @@ namespace platform {
 class Stage;
 class DisplayObject;
 class Backdrop;
+struct TreeMemory;
 
 class Renderer {
 public:
@@ -70,6 +71,9 @@ private:
 
     // While a piece is dragged: the picture of what lies under it.
     std::unique_ptr<Backdrop> backdrop;
+    // The renderer's last measure of the tree, whose unchanged parts the
+    // next frame keeps.
+    std::unique_ptr<TreeMemory> lastMeasure;
     std::uint32_t setColour = 0x000000;
     std::uint32_t barsColour = 0x000000;
     bool followsPage = false;

@@ -415,3 +415,33 @@ TEST(Painting, AFlattenedOrMisplacedObjectDoesNotStopTheFrame) {
     cairo_destroy(cr);
     EXPECT_EQ(direct.Rgb(140, 40), kRed);
 }
+
+// A frame keeps the measure of the subtrees that did not change; a change
+// deep in one, or a window that moves its clipped objects, must still show.
+TEST(Damage, KeptMeasuresFollowEveryChange) {
+    Stage stage(400, 200);
+    Clip& outer = fixture::AddClip(stage.Root(), "outer", 10, 10);
+    Clip& inner = fixture::AddClip(outer, "inner", 20, 20);
+    Clip& deep = fixture::AddBox(inner, "deep", 10, 10, 30, 30, kRed);
+    Clip& other = fixture::AddBox(stage.Root(), "other", 200, 50, 40, 40, kBlue);
+    Clip& window = fixture::AddBox(stage.Root(), "window", 250, 100, 60, 60, 0xEEEEEE);
+    Clip& clipped = fixture::AddBox(stage.Root(), "clipped", 240, 90, 90, 90, 0x00AA00);
+    clipped.ClipToWindow(&window);
+    Picture picture(400, 200);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    const std::function<void()> changes[] = {
+        [&] { deep.SetX(deep.X() + 13); },
+        [&] { dynamic_cast<Shape*>(deep.ChildAt(0))->DrawRect(40, 0, 10, 10); },
+        [&] { other.SetY(other.Y() + 9); },
+        [&] { window.SetX(window.X() - 30); },
+        [&] { inner.SetRotation(15); },
+        [&] { outer.SetChildIndex(inner, 0); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        renderer.Render(stage, picture.Surface());
+        ExpectSameAsFullRepaint(stage, picture, "change " + std::to_string(step++));
+    }
+}
