@@ -53,6 +53,14 @@ struct BusyStage {
         Text& caption = root.Add(Make<Text>("above", TextStyle{}));
         caption.SetPosition({300, 150});
     }
+
+    // Renders the first picture, then presses at `p` and drags the piece.
+    void StartDragAt(Renderer& renderer, Picture& picture, Point p) {
+        renderer.Render(stage, picture.Surface());
+        stage.PointerMove(p);
+        stage.PointerDown(p);
+        stage.StartDrag(*piece);
+    }
 };
 
 struct DragCase {
@@ -68,11 +76,7 @@ void RunDrag(const DragCase& c) {
     // One and a half output pixels to a stage unit: the piece lands between pixels.
     Picture picture(600, 300);
     Renderer renderer;
-    renderer.Render(stage, picture.Surface());
-    const Point start = scene.piece->LocalToStage({5, 5});
-    stage.PointerMove(start);
-    stage.PointerDown(start);
-    stage.StartDrag(*scene.piece);
+    scene.StartDragAt(renderer, picture, scene.piece->LocalToStage({5, 5}));
     for (int step = 0; step < 24; ++step) {
         if (c.before) c.before(scene, step);
         const int phase = step % 8;
@@ -140,10 +144,7 @@ TEST(Backdrop, AHiddenPieceFallsBackAndAShownOneComesBack) {
     Stage& stage = scene.stage;
     Picture picture(400, 200);
     Renderer renderer;
-    renderer.Render(stage, picture.Surface());
-    stage.PointerMove({70, 60});
-    stage.PointerDown({70, 60});
-    stage.StartDrag(*scene.piece);
+    scene.StartDragAt(renderer, picture, {70, 60});
     const bool expected[] = {true, false, false, true, true};
     for (int step = 0; step < 5; ++step) {
         scene.piece->SetVisible(step != 1 && step != 2);
@@ -163,10 +164,7 @@ TEST(Backdrop, FarApartChangesAreRepaintedApart) {
     Clip& pulse = fixture::AddBox(stage.Root(), "pulse", 370, 170, 20, 20, 0xFF8800);
     Picture picture(600, 300);
     Renderer renderer;
-    renderer.Render(stage, picture.Surface());
-    stage.PointerMove({70, 60});
-    stage.PointerDown({70, 60});
-    stage.StartDrag(*scene.piece);
+    scene.StartDragAt(renderer, picture, {70, 60});
     for (int step = 0; step < 6; ++step) {
         pulse.SetAlpha(step % 2 ? 0.4 : 0.9);
         stage.PointerMove({60.0 + step * 4, 40.0 + step * 3});
