@@ -6,10 +6,14 @@
 // the medians.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <random>
 #include <string>
 
+#include "CourseTour.h"
+#include "platform/DrawingCache.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
@@ -255,3 +259,31 @@ void TextPaint(benchmark::State& state) {
 }
 BENCHMARK(TextPaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 }  // namespace
+
+// The picture cache at rest on the idle index, at 1280 x 720 and at 1920 x
+// 1080: the index shown and animated for five seconds, rendered every
+// frame as the window does, then left alone for half a second. Reports the
+// kept pictures' bytes and the one-frame pictures' memory still resident.
+void PictureCacheAtIdleIndex(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = width * 9 / 16;
+    for (auto _ : state) {
+        bench::CourseSession course;
+        if (!course.Started()) {
+            state.SkipWithError(course.Failure().c_str());
+            return;
+        }
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        Renderer renderer;
+        Stage& stage = course.GetStage();
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            stage.Advance(stage.FrameInterval());
+            renderer.Render(stage, surface);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        state.counters["cache_kb"] = static_cast<double>(DrawingCache::Shared().Bytes()) / 1024;
+        state.counters["frame_pictures_kb"] = static_cast<double>(DrawingCache::Shared().FramePictureBytes()) / 1024;
+        state.counters["rss_mb"] = bench::ResidentMb();
+        cairo_surface_destroy(surface);
+    }
+}
+BENCHMARK(PictureCacheAtIdleIndex)->Arg(1280)->Arg(1920)->Iterations(1)->Unit(benchmark::kMillisecond);

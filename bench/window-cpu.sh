@@ -8,7 +8,8 @@
 #   bench/window-cpu.sh [--size 1280x720] [--runs 5] [--display :41] [--build build]
 #
 # Needs Xvfb and xdotool. Sound goes to SDL's dummy device (which mixes in
-# real time like a sound card) unless SDL_AUDIODRIVER is set.
+# real time like a sound card) unless SDL_AUDIODRIVER is set. Xvfb runs no
+# window manager: the window goes full screen by covering the screen itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,13 +52,16 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# CPU of the process (every thread) over SECONDS, in % of one core.
-cpu_over() {
+# CPU time of every living thread in ns (the scheduler's own count, far finer
+# than the clock ticks of /proc/PID/stat, whose 10 ms steps are 0.1 % of 10 s).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+# CPU over SECONDS, in % of one core, at rest (no thread starts or ends).
+cpu_ns_over() {
     local pid=$1 seconds=$2 before after
-    before=$(cpu_ticks "$pid")
+    before=$(cpu_ns "$pid")
     sleep "$seconds"
-    after=$(cpu_ticks "$pid")
-    awk -v a="$after" -v b="$before" -v s="$seconds" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", (a - b) / hz / s * 100 }'
+    after=$(cpu_ns "$pid")
+    awk -v a="$after" -v b="$before" -v s="$seconds" 'BEGIN { printf "%.3f", (a - b) / 1e9 / s * 100 }'
 }
 rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -91,7 +95,9 @@ for ((run = 1; run <= runs; ++run)); do
     startup=$(awk -v f="${first:-0}" -v s="$started" 'BEGIN { printf "%.3f", (f - s) / 1e6 }')
     sleep 3  # the index settles: its title sound and first animations end
     rss=$(rss_mb "$program_pid")
-    idle=$(cpu_over "$program_pid" 10)
+    # What the window says at its last rest: the heap and the kept pictures.
+    rest=$(grep "at rest" "$log" | tail -1 | sed 's/.*at rest, //')
+    idle=$(cpu_ns_over "$program_pid" 10)
     # Lesson 1, its exploration, after its narration.
     click 640 590; sleep 1
     click 195 200; sleep 2
@@ -105,7 +111,7 @@ for ((run = 1; run <= runs; ++run)); do
     dragcpu=$(awk -v a="$after" -v b="$before" -v t="$((t1 - t0))" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", (a - b) / hz / (t / 1e9) * 100 }')
     kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
     program_pid=
-    echo "run $run: start-up ${startup} s, idle index ${rss} MB resident, idle CPU ${idle} %, drag CPU ${dragcpu} %"
+    echo "run $run: start-up ${startup} s, idle index ${rss} MB resident (${rest:-no rest reported}), idle CPU ${idle} %, drag CPU ${dragcpu} %"
     echo "$startup $rss $idle $dragcpu" >>"$results"
     rm -f "$log"
 done

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     virtual void Stop(Voice voice) = 0;
     // Voices that ended by themselves since the last call.
     virtual std::vector<Voice> TakeFinished() = 0;
+    // Called by a front end that is about to sleep with nothing to do: the
+    // backend may let go of what it needs only while sounds play (the
+    // desktop one closes its device once it has been quiet for a while).
+    // Returns in how many ms it wants to be called again, if at all.
+    virtual std::optional<int> Rest() { return std::nullopt; }
 
     // Why the file cannot be opened as a sound, in the words every backend
     // uses: "no such file", "not a file" (a folder of that name), or empty
@@ -78,6 +84,8 @@ public:
     void StopUnloaded();
     // Delivers end notices; the stage calls it once per tick.
     void Poll();
+    // See AudioBackend::Rest.
+    std::optional<int> Rest() { return backend->Rest(); }
     int PlayingCount() const;
     AudioBackend& Backend() { return *backend; }
     // Told of every start and stop ("play PATH", "stop PATH"), for the player.

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/DrawingCache.h"
+#include "platform/PictureCompositor.h"
+
 namespace platform {
 namespace {
 // Hit tests read alpha bytes directly, so every picture is kept as ARGB32
@@ -83,6 +86,8 @@ Bitmap::Bitmap(std::shared_ptr<BitmapData> data, double width, double height) : 
     drawHeight = pick(height, naturalHeight);
 }
 
+Bitmap::~Bitmap() { DrawingCache::BeforeChange(*this); }  // a worker may be drawing it
+
 Rect Bitmap::ContentBounds() const {
     if (!data || data->Width() == 0 || data->Height() == 0) return {};
     return {0, 0, drawWidth, drawHeight};
@@ -97,11 +102,25 @@ bool Bitmap::HitsContent(Point local) const {
     return data->AlphaAt(px, py) > 0;
 }
 
+cairo_surface_t* BitmapData::NewViewOfPixels() const {
+    // Only reads the shared surface: its pixels are final once loaded.
+    if (!Usable(surface)) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    return cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface),
+                                               cairo_image_surface_get_format(surface), Width(), Height(),
+                                               cairo_image_surface_get_stride(surface));
+}
+
 void Bitmap::PaintContent(cairo_t* cr) const {
+    PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
+    if (ContentBounds().IsEmpty()) return;
+    PaintPixels(cr, data->Surface());
+}
+
+void Bitmap::PaintPixels(cairo_t* cr, cairo_surface_t* pixels) const {
     if (ContentBounds().IsEmpty()) return;
     cairo_save(cr);
     cairo_scale(cr, drawWidth / data->Width(), drawHeight / data->Height());
-    cairo_set_source_surface(cr, data->Surface(), 0, 0);
+    cairo_set_source_surface(cr, pixels, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_rectangle(cr, 0, 0, data->Width(), data->Height());
     cairo_fill(cr);

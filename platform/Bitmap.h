@@ -22,6 +22,10 @@ public:
     // 0..255; 0 outside the picture.
     int AlphaAt(int x, int y) const;
     cairo_surface_t* Surface() const { return surface; }
+    // A cairo surface of its own over the same read-only pixels, for drawing
+    // on another thread: pixman's image reference counts are not atomic, so
+    // two threads never share one surface. The caller destroys it.
+    cairo_surface_t* NewViewOfPixels() const;
 
 private:
     cairo_surface_t* surface;
@@ -30,11 +34,15 @@ private:
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(std::shared_ptr<BitmapData> data, double width = -1, double height = -1);
+    ~Bitmap() override;
     const std::shared_ptr<BitmapData>& Data() const { return data; }
 
     Rect ContentBounds() const override;
     bool HitsContent(Point local) const override;
     void PaintContent(cairo_t* cr) const override;
+    // Paints as PaintContent does, reading the pixels from `pixels` (a view
+    // of this bitmap's data).
+    void PaintPixels(cairo_t* cr, cairo_surface_t* pixels) const;
 
 private:
     std::shared_ptr<BitmapData> data;

@@ -6,12 +6,18 @@
 // The renderer's tree walk asks it for every vector drawing, text and scaled
 // or turned bitmap. A picture is made the second time a drawing is painted
 // the same way; the first time it is drawn directly, so the first frame of
-// a new screen, or of a piece at a new fractional place, makes no pictures.
+// a new screen, or of a piece at a new fractional place, keeps no pictures.
+// Before a paint, the vector drawings and scaled bitmaps it will reach are
+// drawn ahead on worker threads (kept pictures, or one-frame pictures of the
+// part inside the paint's clip) while the main thread composites them in
+// paint order; texts stay on the main thread, as pango is not thread-safe.
 #pragma once
 
 #include <cairo.h>
 
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -19,6 +25,8 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
+#include "platform/PictureCompositor.h"
+#include "platform/PictureRing.h"
 #include "platform/Ref.h"
 
 namespace platform {
@@ -37,9 +45,21 @@ struct PaintJob {
     Rect deviceArea;
 };
 
+class PicturePool;
+
 class DrawingCache {
 public:
+    // `workers` threads draw pictures ahead; with none, nothing is drawn ahead.
+    explicit DrawingCache(unsigned workers);
+    ~DrawingCache();
+    DrawingCache(const DrawingCache&) = delete;
+    DrawingCache& operator=(const DrawingCache&) = delete;
     static DrawingCache& Shared();
+
+    // Called by a drawing before it changes what it draws or is destroyed:
+    // a worker drawing it is waited for, and no picture drawn ahead of it
+    // is used. Main thread only.
+    static void BeforeChange(const DisplayObject& object);
 
     // Called before a paint with the drawings it will paint, in paint order,
     // so that pictures can be made ahead of the compositing. Paint still
@@ -55,8 +75,13 @@ public:
 
     // For measurements: the memory the kept pictures take, and how many
     // pictures were drawn since the program started.
-    std::size_t Bytes() const { return bytes; }
+    std::size_t Bytes() const { return bytes.load(); }
     long PicturesDrawn() const { return picturesDrawn; }
+    // Pictures drawn ahead by the workers and composited, since the start.
+    long PicturesComposedAhead() const { return composedAhead; }
+    // The memory of one-frame pictures still resident (none soon after the
+    // frames stop).
+    std::size_t FramePictureBytes() const { return ring.ResidentBytes(); }
 
 private:
     // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
@@ -71,6 +96,7 @@ private:
         SurfaceOwner surface;
         std::uint64_t lastUsed = 0;
         std::size_t bytes = 0;
+        long uses = 0;  // times copied from the cache after it was made
     };
 
     // Drops the longest unused pictures while over the budget, never `keep`.
@@ -83,11 +109,72 @@ private:
                         Point& shift);
     void NoteSeen(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice);
     bool Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, const Rect& device);
+    void Keep(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, SurfaceOwner surface,
+              const Rect& device);
+
+    // A picture drawn ahead: a kept picture of the whole drawing, or one of
+    // the part the paint needs, for this frame only; a big one in bands.
+    struct AheadTask {
+        const DisplayObject* object;
+        Matrix toDevice;
+        Rect area;  // in output pixels
+        bool keep;
+        SurfaceOwner surface;
+        unsigned char* block = nullptr;  // in the ring, for a one-frame picture
+        std::uint64_t ringEnd = 0;
+    };
+    struct Ahead {
+        Ref<DisplayObject> owner;
+        std::uint64_t print;
+        Matrix toDevice;
+        bool keep;
+        std::size_t first, count;  // its tasks
+    };
+    void PlanAhead(const PaintJob& job);
+    bool TakeTask(std::size_t task);
+    void DrawTask(std::size_t task);
+    // Waits for the drawing's tasks; false if any was not drawn.
+    bool AwaitAhead(const Ahead& ahead);
+    bool CompositeAhead(cairo_t* cr, const Ahead& ahead, const Rect& device);
+    bool CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device);
+    bool CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice);
+    void ReleaseTasksThrough(std::size_t last);
+    // Does the waiting copies and gives their pictures' memory back.
+    void FlushCopies();
+    void EndAhead();
+
+    // Once frames stop: the one-frame pictures' pages go back, and so do the
+    // kept pictures that were never used again (a whole screen painted
+    // twice keeps everything; at rest that pays for nothing).
+    void Rest();
+    void EnterFrame();
+    // The largest target painted this frame: the output, as a rule.
+    void NoteOutput(cairo_t* cr);
+    void LetGo(const DisplayObject& object);
+    static std::vector<DrawingCache*>& Live();
 
     std::unordered_map<const DisplayObject*, Entry> entries;
-    std::size_t bytes = 0;
+    std::atomic<std::size_t> bytes = 0;
     std::uint64_t frame = 0;
     long picturesDrawn = 0;
+    long composedAhead = 0;
+
+    std::unique_ptr<PicturePool> pool;
+    PictureCompositor compositor;  // copies onto the target, after the pool it shares out to
+    PictureRing ring;
+    std::uint64_t ringUsedUpTo = 0;  // the ring memory of composited pictures, given back once copied
+    std::vector<AheadTask> tasks;
+    std::unordered_map<const DisplayObject*, Ahead> ahead;
+    std::size_t released = 0;  // tasks before this are given back
+    // A frame that repaints enough to share out: one-frame drawings go
+    // through the compositor too. A small frame (a drag) draws them directly.
+    bool bigFrame = false;
+    double outputPixels = 0;  // the output's size, from the frames before
+    double frameOutputPixels = 0;
+    // Held by the main thread from a frame's first call to its EndFrame, and
+    // by Rest on a worker: the two never touch the cache at once.
+    std::mutex frameMutex;
+    std::unique_lock<std::mutex> frameLock{frameMutex, std::defer_lock};
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/Shape.h"
 
 #include "platform/CairoState.h"
+#include "platform/DrawingCache.h"
+#include "platform/PictureCompositor.h"
 
 #include <cctype>
 #include <charconv>
@@ -11,7 +13,6 @@ namespace platform {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kKappa = 0.5522847498307936;  // cubic approximation of a quarter circle
-
 
 void ApplyLine(cairo_t* cr, const LineStyle& line) {
     SetCairoColor(cr, line.color, line.alpha);
@@ -39,9 +40,16 @@ void AppendCairoPath(cairo_t* cr, const VectorPath& path) {
     }
 }
 
+Shape::~Shape() { DrawingCache::BeforeChange(*this); }
+
+std::vector<VectorPath>& Shape::EditPaths() {
+    DrawingCache::BeforeChange(*this);
+    return paths;
+}
+
 void Shape::Clear() {
     Changed();
-    paths.clear();
+    EditPaths().clear();
     fill.reset();
     line.reset();
     pen = {};
@@ -52,10 +60,11 @@ void Shape::StartPath() {
     VectorPath path;
     path.fill = fill;
     path.line = line;
-    paths.push_back(std::move(path));
+    EditPaths().push_back(std::move(path));
 }
 
 VectorPath& Shape::Current() {
+    EditPaths();
     if (paths.empty() || paths.back().fill != fill || paths.back().line != line) StartPath();
     return paths.back();
 }
@@ -75,7 +84,7 @@ void Shape::BeginFill(std::uint32_t color, double alpha) {
 }
 
 void Shape::EndFill() {
-    if (fill && !paths.empty()) paths.back().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
+    if (fill && !paths.empty()) EditPaths().back().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
     fill.reset();
 }
 
@@ -421,6 +430,7 @@ bool Shape::HitsContent(Point local) const {
 }
 
 void Shape::PaintContent(cairo_t* cr) const {
+    PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
     for (const VectorPath& path : paths) {
         if (!path.fill && !path.line) continue;
         cairo_new_path(cr);

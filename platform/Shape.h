@@ -41,6 +41,7 @@ struct VectorPath {
 
 class Shape : public DisplayObject {
 public:
+    ~Shape() override;
     // Drawing commands, in the manner of a pen: styles apply to what follows.
     void Clear();
     void SetLineStyle(double thickness, std::uint32_t color, double alpha = 1);
@@ -70,6 +71,8 @@ public:
 private:
     VectorPath& Current();
     void StartPath();
+    // The paths, about to change: a worker may be drawing them.
+    std::vector<VectorPath>& EditPaths();
     std::vector<VectorPath> paths;
     std::optional<FillStyle> fill;
     std::optional<LineStyle> line;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Debug.h"
+#include "platform/PictureCompositor.h"
 #include "platform/Stage.h"
 
 namespace platform {
@@ -136,6 +137,7 @@ bool StrokeLayer::HitsContent(Point local) const {
 }
 
 void StrokeLayer::PaintContent(cairo_t* cr) const {
+    PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
     if (!surface || inked.IsEmpty()) return;
     // Only the inked part of the raster is composited: the cost follows the
     // area drawn on, never the number of segments.

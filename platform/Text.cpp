@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Debug.h"
+#include "platform/PictureCompositor.h"
 
 namespace platform {
 namespace {
@@ -142,6 +143,7 @@ bool Text::HitsContent(Point local) const {
 // glyph outlines as a path was measured slower at every turn (and the
 // renderer keeps the drawn text as pixels anyway).
 void Text::PaintContent(cairo_t* cr) const {
+    PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
     if (text.empty()) return;
     const Layout& shown = GetLayout();
     cairo_set_source_rgb(cr, ((style.color >> 16) & 0xFF) / 255.0, ((style.color >> 8) & 0xFF) / 255.0,

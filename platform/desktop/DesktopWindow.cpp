@@ -7,9 +7,15 @@
 #include <iostream>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Debug.h"
+#include "platform/DrawingCache.h"
 #include "platform/Stage.h"
 #include "platform/desktop/XConnectionWatch.h"
+#include "platform/desktop/XWindowManager.h"
 
 namespace platform {
 namespace {
@@ -17,6 +23,7 @@ namespace {
 // dropped instead of replayed in a burst; a short delay is caught up.
 constexpr double kMostLagMs = 250;
 constexpr int kMostTicksAtOnce = 6;
+constexpr int kLongestRestMs = 30000;
 }  // namespace
 
 DesktopWindow::DesktopWindow(Stage& stage) : stage(stage), pointer(stage) {}
@@ -79,7 +86,8 @@ bool DesktopWindow::Open(const std::string& title, std::string* error) {
 // Full screen is asked of the window manager. Without one (a bare X
 // session, a kiosk) nothing grants it, yet SDL takes the window for
 // screen-sized; so the window is also moved over the whole screen by hand,
-// and its windowed place is put back on leaving.
+// and its windowed place is put back on leaving. When no window manager
+// handles full screen at all, moving it by hand is the whole of it.
 void DesktopWindow::SetFullScreen(bool on) {
     if (!window || on == IsFullScreen()) return;
     SDL_Window* w = window.get();
@@ -92,7 +100,11 @@ void DesktopWindow::SetFullScreen(bool on) {
             SDL_SetWindowSize(w, screen.w, screen.h);
         }
     }
-    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (on ? !XWindowManager::HandlesFullScreen(w) : fullScreenByHand) {
+        // Nobody would act on SDL's request (and SDL would wait for an
+        // answer): covering the screen is all that full screen is here.
+        fullScreenByHand = on;
+    } else if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Debug(std::string("window: cannot ") + (on ? "enter" : "leave") + " full screen: " + SDL_GetError());
         return;
     }
@@ -100,13 +112,16 @@ void DesktopWindow::SetFullScreen(bool on) {
         SDL_SetWindowSize(w, windowedPlace.w, windowedPlace.h);
         SDL_SetWindowPosition(w, windowedPlace.x, windowedPlace.y);
     }
-    // The window may have a new surface now; the size events that follow
-    // are handled the same way.
+    // SDL takes in the new geometry as its events come in, giving up the
+    // window's surface; taking them in now lets the next picture go on the
+    // surface that stays. The window may have a new surface now; the size
+    // events that follow are handled the same way.
+    SDL_PumpEvents();
     presenter.Resized();
 }
 
 bool DesktopWindow::IsFullScreen() const {
-    return window && (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return window && (fullScreenByHand || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 WindowGeometry DesktopWindow::Geometry() const {
@@ -123,7 +138,9 @@ double DesktopWindow::RealNow() const {
 }
 
 void DesktopWindow::Run() {
-    while (Step()) {
+    // Input, the next timer and the sound's own wishes all wake the loop, so
+    // at rest it need not wake on its own more than now and then.
+    while (Step(kLongestRestMs)) {
     }
     // However the loop ended (exit request, close, a lost window), nothing
     // goes on sounding while the program winds down.
@@ -170,8 +187,14 @@ bool DesktopWindow::Step(int maxWaitMs) {
         presenter.Present(stage);  // the first picture, before the first tick
         ReportFirstPicture();
     }
+    const bool resting = Resting();
+    if (resting) {
+        SettleAtRest();
+    } else {
+        settled = false;
+    }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs))))) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs, resting))))) {
         // Input meets the stage clock where it would be had every tick run.
         PassRestingTicks();
         Handle(event);
@@ -194,10 +217,43 @@ bool DesktopWindow::StageAtRest() { return !stage.NeedsRedraw() && !stage.NeedsF
 
 bool DesktopWindow::Resting() { return !holdingMove && StageAtRest(); }
 
-double DesktopWindow::WaitMs(int maxWaitMs) {
-    const double most = std::max(0, maxWaitMs);
+// Coming to rest is the moment to give back what only busy moments need:
+// free heap pages (a load or a screen change leaves many) and, once nothing
+// has played for a while, the audio device and its thread.
+void DesktopWindow::SettleAtRest() {
+    const bool waitedForAudio = audioRestDue.has_value();
+    audioRestDue = stage.GetAudio().Rest();
+    if (settled && !(waitedForAudio && !audioRestDue)) return;
+    settled = true;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    ReportRest();
+}
+
+// For measuring memory from outside (bench/window-cpu.sh): with
+// PINWHEEL_REPORT_START set, what the heap and the kept pictures hold each
+// time the program comes to rest.
+void DesktopWindow::ReportRest() const {
+    if (!std::getenv("PINWHEEL_REPORT_START")) return;
+    auto mb = [](double bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MB", bytes / (1 << 20));
+        return std::string(text);
+    };
+    std::string line = "window: at rest, pictures kept " + mb(static_cast<double>(DrawingCache::Shared().Bytes()));
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    line += ", heap in use " + mb(static_cast<double>(heap.uordblks + heap.hblkhd));
+#endif
+    Debug(line);
+}
+
+double DesktopWindow::WaitMs(int maxWaitMs, bool resting) {
+    double most = std::max(0, maxWaitMs);
     double until = nextTickDue;
-    if (Resting()) {
+    if (resting) {
+        if (audioRestDue) most = std::min(most, static_cast<double>(*audioRestDue));
         const std::optional<double> timerDue = stage.NextTimerDue();
         if (!timerDue) return most;
         // The timer runs at the first tick at or after it is due.

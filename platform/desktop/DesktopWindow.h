@@ -6,12 +6,15 @@
 // SDL_WaitEventTimeout until input arrives or the next timer falls due, and
 // passes the ticks in between without running them; it repaints only frames
 // in which something changed, and hands the stage at most one pointer move
-// per frame, so an idle screen costs nothing and a drag little.
+// per frame, so an idle screen costs nothing and a drag little. At rest it
+// also lets the sound close its device once quiet and hands free heap pages
+// back to the system.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/FramePresenter.h"
@@ -55,6 +58,7 @@ public:
     void SetLetterboxFollowsPage(bool on);
     WindowGeometry Geometry() const;
     const FramePresenter& Presenter() const { return presenter; }
+    SDL_Window* SdlWindow() const { return window.get(); }
     // Frame ticks the stage went through: run, or passed at rest.
     long TicksRun() const { return ticksRun + ticksRested; }
     long TicksRested() const { return ticksRested; }
@@ -66,13 +70,15 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void ReportFirstPicture() const;
+    void ReportRest() const;
     [[noreturn]] static void EndWithoutTheLostConnection();
     void HandleOrHoldMove(const SDL_Event& event);
     void HandHeldMove();
     bool StageAtRest();
     bool Resting();
-    double WaitMs(int maxWaitMs);
+    double WaitMs(int maxWaitMs, bool resting);
     void PassRestingTicks();
+    void SettleAtRest();
     bool RunDueTicks();
     double RealNow() const;
 
@@ -84,6 +90,7 @@ private:
     bool closed = false;
     bool keepWindowed = false;
     bool kiosk = false;
+    bool fullScreenByHand = false;  // covering the screen, with no window manager to ask
     bool holdingMove = false;  // a pointer move waits for the next frame
     SDL_Event heldMove{};
     SDL_Rect windowedPlace{0, 0, 0, 0};  // where the window was before full screen
@@ -93,6 +100,8 @@ private:
     long ticksRun = 0;
     long ticksRested = 0;
     long movesHandled = 0;
+    bool settled = false;                // what rest can give back went back
+    std::optional<int> audioRestDue;     // ms until the sound wants Rest again
 };
 
 }  // namespace platform

@@ -107,6 +107,18 @@ bool FramePresenter::FollowWindowSurface() {
     return false;
 }
 
+// A size event often reports a change SDL had already taken in before the
+// surface was made (a switch to full screen): the surface and the picture
+// on it are still good, and painting it all again would only cost a frame.
+// SDL refuses to update a surface it has given up, and a new surface may
+// come back at the old address, so only an update that succeeds tells.
+bool FramePresenter::WindowSurfaceStillShown() const {
+    if (!targetsValid || !windowSurface || repaintAll) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    return w == width && h == height && SDL_UpdateWindowSurfaceRects(window, nullptr, 0) == 0;
+}
+
 bool FramePresenter::MakeTextureTargets() {
     texture.reset();
     if (!renderer) {
@@ -139,6 +151,7 @@ bool FramePresenter::MakeTextureTargets() {
 
 void FramePresenter::Resized() {
     if (!window) return;
+    if (WindowSurfaceStillShown()) return;
     if (!MakeTargets()) Debug(std::string("window: cannot follow the new window size: ") + SDL_GetError());
 }
 
@@ -155,7 +168,10 @@ void FramePresenter::SetLetterboxFollowsPage(bool on) {
 bool FramePresenter::Present(Stage& stage) {
     if (!targetsValid) return false;
     if (windowSurface && !FollowWindowSurface()) return false;
-    if (repaintAll) stage.InvalidateAll();
+    if (repaintAll) {
+        stage.InvalidateAll();
+        ++wholeRepaints;
+    }
     repaintAll = false;
     const Rect repainted = stageRenderer.Render(stage, surface.get());
     if (repainted.IsEmpty()) return false;

@@ -42,6 +42,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     long FramesPresented() const { return framesPresented; }
+    // Pictures painted whole (the first, and after each new surface).
+    long WholeRepaints() const { return wholeRepaints; }
     // Whether cairo draws into the window's surface (no texture in between).
     bool DrawsOnWindowSurface() const { return windowSurface != nullptr; }
     const char* RendererName() const;
@@ -50,6 +52,7 @@ private:
     bool MakeTargets();
     bool WrapWindowSurface();
     bool FollowWindowSurface();
+    bool WindowSurfaceStillShown() const;
     bool MakeTextureTargets();
     bool Show(const SDL_Rect& area);
 
@@ -66,6 +69,7 @@ private:
     bool targetsValid = false;
     bool repaintAll = true;  // new targets hold no picture yet
     long framesPresented = 0;
+    long wholeRepaints = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
@@ -11,6 +12,8 @@
 
 namespace platform {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
@@ -46,59 +49,88 @@ void ChannelFinished(int channel) {
     claim = {};
 }
 
-// The device is opened by the first SdlAudio and closed with the last.
-int deviceUsers = 0;
-bool deviceOpen = false;
-std::string deviceError;
+// The one device every SdlAudio shares (SDL2_mixer has one). It opens for
+// the first sound and closes when quiet, or with the last SdlAudio.
+struct SharedDevice {
+    int users = 0;
+    bool open = false;
+    long openings = 0;  // counts the openings, so chunks know which one they fit
+    std::string error;  // why the last opening failed
+    Clock::time_point failedAt{};
+    Clock::time_point lastSound{};  // a sound last started, stopped or ended
+};
+
+SharedDevice device;
 AudioBackend::Voice nextVoice = 1;
 
+// After a failed opening, sounds fail at once for a while instead of trying
+// the device again each time.
+constexpr auto kRetryAfter = std::chrono::seconds(3);
+
 bool OpenDevice(std::string& error) {
-    if (deviceUsers++ > 0) {
-        error = deviceError;
-        return deviceOpen;
+    if (device.open) return true;
+    if (!device.error.empty() && Clock::now() - device.failedAt < kRetryAfter) {
+        error = device.error;
+        return false;
     }
+    std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        deviceError = std::string("no audio: ") + SDL_GetError();
+        problem = std::string("no audio: ") + SDL_GetError();
     } else {
         Mix_Init(MIX_INIT_MP3);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            deviceError = std::string("the audio device does not open: ") + Mix_GetError();
+            problem = std::string("the audio device does not open: ") + Mix_GetError();
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        } else {
-            deviceOpen = true;
-            deviceError.clear();
-            Mix_AllocateChannels(kFirstChannels);
-            {
-                std::lock_guard lock(Book().mutex);
-                Book().claims.assign(kFirstChannels, {});
-                Book().finished.clear();
-            }
-            Mix_ChannelFinished(ChannelFinished);
         }
     }
-    error = deviceError;
-    return deviceOpen;
+    if (!problem.empty()) {
+        if (device.error.empty()) Debug("sound: " + problem + "; sounds stay silent until it opens");
+        device.error = error = problem;
+        device.failedAt = Clock::now();
+        return false;
+    }
+    device.open = true;
+    device.error.clear();
+    ++device.openings;
+    device.lastSound = Clock::now();
+    Mix_AllocateChannels(kFirstChannels);
+    {
+        std::lock_guard lock(Book().mutex);
+        Book().claims.assign(kFirstChannels, {});
+    }
+    Mix_ChannelFinished(ChannelFinished);
+    return true;
 }
 
+// Ends left in the book stay there for TakeFinished: a sound that ended just
+// before the device closed still reports its end.
 void CloseDevice() {
-    if (--deviceUsers > 0 || !deviceOpen) return;
+    if (!device.open) return;
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    deviceOpen = false;
+    device.open = false;
     std::lock_guard lock(Book().mutex);
     Book().claims.clear();
-    Book().finished.clear();
 }
+
+// Whether any voice of any SdlAudio is playing or has an end not yet taken.
+bool AnySoundPending() {
+    std::lock_guard lock(Book().mutex);
+    if (!Book().finished.empty()) return true;
+    return std::any_of(Book().claims.begin(), Book().claims.end(),
+                       [](const ChannelBook::Claim& c) { return c.voice != 0; });
+}
+
+void NoteSound() { device.lastSound = Clock::now(); }
 
 }  // namespace
 
 SdlAudio::SdlAudio(std::string folder, std::size_t cacheBytes) : folder(std::move(folder)), cacheLimit(cacheBytes) {
-    open = OpenDevice(openError);
-    if (!open) Debug("sound: " + openError + "; the program runs without sound");
+    ++device.users;
 }
 
 SdlAudio::~SdlAudio() {
@@ -110,7 +142,51 @@ SdlAudio::~SdlAudio() {
         std::erase_if(Book().finished, [this](const ChannelBook::Claim& c) { return c.owner == this; });
     }
     cache.clear();  // frees the chunks while the device is still open
+    cachedBytes = 0;
+    if (--device.users == 0) {
+        CloseDevice();
+        device.error.clear();
+        std::lock_guard lock(Book().mutex);
+        Book().finished.clear();
+    }
+}
+
+bool SdlAudio::IsOpen() const { return device.open; }
+
+bool SdlAudio::Open(std::string* error) {
+    std::string problem;
+    const bool opened = OpenDevice(problem);
+    if (opened) {
+        DropCacheIfStale();
+        ApplyVolume();
+    }
+    if (error) *error = problem;
+    return opened;
+}
+
+// Chunks are decoded for the device they were loaded on; after it closed
+// (with nothing playing) they go, and the next opening decodes afresh.
+void SdlAudio::DropCacheIfStale() {
+    if (cacheOpening == device.openings) return;
+    cache.clear();
+    cachedBytes = 0;
+    cacheOpening = device.openings;
+}
+
+std::optional<int> SdlAudio::Rest() { return CloseIfQuiet(); }
+
+std::optional<int> SdlAudio::CloseIfQuiet() {
+    if (!device.open) return std::nullopt;
+    if (AnySoundPending()) {
+        NoteSound();
+        return quietMs;
+    }
+    const auto quietFor = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - device.lastSound);
+    if (quietFor.count() < quietMs) return static_cast<int>(quietMs - quietFor.count());
     CloseDevice();
+    cache.clear();
+    cachedBytes = 0;
+    return std::nullopt;
 }
 
 void SdlAudio::SetVolume(double zeroToOne) {
@@ -130,11 +206,10 @@ void SdlAudio::SetMuted(bool on) {
 // The mixer's master volume scales every channel, including channels
 // allocated later.
 void SdlAudio::ApplyVolume() const {
-    if (!open) return;
     Mix_MasterVolume(muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
-int SdlAudio::Channels() const { return open ? Mix_AllocateChannels(-1) : 0; }
+int SdlAudio::Channels() const { return device.open ? Mix_AllocateChannels(-1) : 0; }
 
 std::string SdlAudio::Resolve(const std::string& path) const {
     if (folder.empty() || std::filesystem::path(path).is_absolute()) return path;
@@ -183,10 +258,8 @@ int SdlAudio::FreeChannel() {
 }
 
 AudioBackend::Voice SdlAudio::Start(const std::string& path, std::string* error) {
-    if (!open) {
-        if (error) *error = openError;
-        return 0;
-    }
+    if (!Open(error)) return 0;
+    NoteSound();
     auto chunk = FindOrLoad(Resolve(path), error);
     if (chunk == cache.end()) return 0;
     const int channel = FreeChannel();
@@ -222,16 +295,20 @@ void SdlAudio::Stop(Voice voice) {
     bool stillPlaying = false;
     {
         std::lock_guard lock(Book().mutex);
-        ChannelBook::Claim& claim = Book().claims[static_cast<std::size_t>(channel)];
-        if (claim.owner == this && claim.voice == voice) {
-            claim = {};
-            stillPlaying = true;
+        auto& claims = Book().claims;
+        if (channel < static_cast<int>(claims.size())) {
+            ChannelBook::Claim& claim = claims[static_cast<std::size_t>(channel)];
+            if (claim.owner == this && claim.voice == voice) {
+                claim = {};
+                stillPlaying = true;
+            }
         }
         // It may have ended on its own just now; a stopped sound reports no end.
         std::erase_if(Book().finished,
                       [&](const ChannelBook::Claim& c) { return c.owner == this && c.voice == voice; });
     }
-    if (stillPlaying) Mix_HaltChannel(channel);
+    if (stillPlaying && device.open) Mix_HaltChannel(channel);
+    NoteSound();
     Release(voice);
 }
 
@@ -245,7 +322,12 @@ std::vector<AudioBackend::Voice> SdlAudio::TakeFinished() {
         std::erase_if(finished, [this](const ChannelBook::Claim& c) { return c.owner == this; });
     }
     for (Voice voice : ended) Release(voice);
-    if (!ended.empty()) TrimCache();
+    if (!ended.empty()) {
+        NoteSound();
+        TrimCache();
+    }
+    // Frames may run for a long time with nothing to hear (an animation).
+    CloseIfQuiet();
     return ended;
 }
 

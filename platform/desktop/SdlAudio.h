@@ -4,6 +4,12 @@
 // allocated when all are busy. SDL2_mixer reports a finished channel on its
 // audio thread: the report is recorded under a mutex and handed to the stage
 // by TakeFinished on the next frame tick.
+//
+// An open device keeps SDL's audio thread mixing silence all the time, so
+// the device is open only around sounds: it opens when a sound starts and
+// closes once nothing has played for a quiet time (checked on each frame
+// tick and, at rest, when the window calls Rest), dropping the decoded
+// chunks with it.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -12,6 +18,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,13 +37,21 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // Whether the audio device opened; when it did not, every Start fails
-    // with the reason.
-    bool IsOpen() const { return open; }
+    // Whether the audio device is open now. Start opens it; when it cannot
+    // be opened, Start fails with the reason and the next Start tries again
+    // after a few seconds.
+    bool IsOpen() const;
+    // Opens the device now, as the next Start would; false with the reason.
+    bool Open(std::string* error = nullptr);
+    // How long the device stays open with nothing playing (1.5 s unless told).
+    void SetQuietMs(int ms) { quietMs = ms; }
 
     Voice Start(const std::string& path, std::string* error) override;
     void Stop(Voice voice) override;
     std::vector<Voice> TakeFinished() override;
+    // Closes the device once it has been quiet for the quiet time; until
+    // then, the ms left.
+    std::optional<int> Rest() override;
 
     // The loudness of every sound, from 0 (silent) to 1 (as recorded, the
     // default); out-of-range values are clamped, a value that is not a
@@ -69,6 +84,8 @@ private:
     };
 
     void ApplyVolume() const;
+    std::optional<int> CloseIfQuiet();
+    void DropCacheIfStale();
     std::string Resolve(const std::string& path) const;
     CacheList::iterator FindOrLoad(const std::string& path, std::string* error);
     int FreeChannel();
@@ -77,11 +94,11 @@ private:
 
     std::string folder;
     std::size_t cacheLimit;
-    bool open = false;
+    int quietMs = 1500;
     double volume = 1;
     bool muted = false;
-    std::string openError;
     CacheList cache;
+    long cacheOpening = 0;  // the opening of the device the chunks were decoded for
     std::size_t cachedBytes = 0;
     std::map<Voice, Playing> voices;
 };

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
+#include "platform/Audio.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -202,6 +204,39 @@ TEST_F(DesktopWindowTest, AStoppedScreenRestsAndATimerStillFiresOnTime) {
     EXPECT_LE(steps, 4);
     EXPECT_LE(window.TicksRun() - window.TicksRested() - ranBefore, 2) << "ticks ran at rest";
     EXPECT_GT(window.TicksRested(), 0);
+}
+
+// The sound's backend is asked at rest when it wants to let go of its
+// device; the window wakes when it asked for, and not again after.
+TEST_F(DesktopWindowTest, AtRestTheSoundIsAskedToSettleAndWokenWhenItAsks) {
+    using Clock = std::chrono::steady_clock;
+    // Wants to be asked again until 200 ms after it was first asked.
+    struct SettlingAudio : RecordingAudio {
+        int asked = 0;
+        Clock::time_point settlesAt;
+        std::optional<Clock::time_point> settled;
+        std::optional<int> Rest() override {
+            if (asked++ == 0) settlesAt = Clock::now() + std::chrono::milliseconds(200);
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(settlesAt - Clock::now()).count();
+            if (left > 0) return static_cast<int>(left);
+            if (!settled) settled = Clock::now();
+            return std::nullopt;
+        }
+    };
+    auto owned = std::make_unique<SettlingAudio>();
+    SettlingAudio& audio = *owned;
+    stage.SetAudioBackend(std::move(owned));
+    // The first ticks run; then the stage rests and the sound is asked.
+    for (int i = 0; i < 10 && audio.asked == 0; ++i) ASSERT_TRUE(window.Step(20));
+    ASSERT_GE(audio.asked, 1);
+    const auto start = Clock::now();
+    while (!audio.settled && Clock::now() - start < std::chrono::seconds(3)) ASSERT_TRUE(window.Step(1000));
+    ASSERT_TRUE(audio.settled);
+    EXPECT_LT(*audio.settled - audio.settlesAt, std::chrono::milliseconds(100)) << "the window slept past the time asked for";
+    EXPECT_LE(audio.asked, 5) << "the window woke again and again";
+    const int asked = audio.asked;
+    ASSERT_TRUE(window.Step(50));
+    EXPECT_EQ(audio.asked, asked + 1);
 }
 
 TEST_F(DesktopWindowTest, PointerMovesBetweenTwoFramesReachTheStageOnceInOrder) {

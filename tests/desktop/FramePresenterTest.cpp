@@ -83,8 +83,11 @@ TEST_F(FramePresenterTest, DrawsIntoTheWindowSurfaceAndFollowsItThroughAResize) 
     EXPECT_EQ(ShownAt(window.get(), 450, 190), kBlue);
     EXPECT_EQ(ShownAt(window.get(), 75, 115), kWhite);
 
-    presenter.Resized();  // the size event arrives afterwards
-    ASSERT_TRUE(presenter.Present(stage));
+    // The size event arrives afterwards: the surface the picture went on is
+    // still the window's, so nothing is painted again.
+    presenter.Resized();
+    EXPECT_FALSE(presenter.Present(stage));
+    EXPECT_EQ(presenter.WholeRepaints(), 2);
     EXPECT_EQ(ShownAt(window.get(), 450, 190), kBlue);
     EXPECT_EQ(ShownAt(window.get(), 10, 790), kBlack) << "letterbox bar below the stage";
 }

@@ -51,13 +51,14 @@ TEST_F(SdlAudioTest, AnMp3PlaysOnTheDummyDeviceAndItsEndReachesTheStageOnATick) 
     Stage stage;
     stage.SetAudioBackend(std::make_unique<SdlAudio>(folder.path.string()));
     auto& backend = static_cast<SdlAudio&>(stage.GetAudio().Backend());
-    ASSERT_TRUE(backend.IsOpen());
+    EXPECT_FALSE(backend.IsOpen()) << "the device opens for the first sound, not before";
 
     bool ended = false;
     long endTick = 0;
     const auto started = Clock::now();
     auto channel = stage.GetAudio().Play("tone.mp3");
     ASSERT_TRUE(channel->IsPlaying());
+    EXPECT_TRUE(backend.IsOpen());
     channel->OnComplete([&] {
         ended = true;
         endTick = stage.TickCount();
@@ -79,7 +80,6 @@ TEST_F(SdlAudioTest, OverlappingSoundsEachEndOnTheirOwnChannelAndAStoppedOneRepo
     MakeTone("short.mp3", 150);
     MakeTone("long.mp3", 3000);
     SdlAudio audio(folder.path.string());
-    ASSERT_TRUE(audio.IsOpen());
     std::string error;
     const auto longVoice = audio.Start("long.mp3", &error);
     ASSERT_NE(longVoice, 0u) << error;
@@ -107,7 +107,7 @@ TEST(SdlAudio, MissingOrBrokenFilesPlayNothingAndSayWhy) {
     std::ofstream(folder / "empty.mp3");
     std::filesystem::create_directory(folder / "folder.mp3");
     SdlAudio audio(folder.path.string());
-    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_TRUE(audio.Open());
     struct Case {
         const char* path;
         const char* reason;
@@ -150,7 +150,6 @@ TEST_F(SdlAudioTest, TheCacheKeepsPlayingChunksAndDropsTheRestBeyondItsLimit) {
 TEST(SdlAudio, VolumeAndMuteScaleEverySoundAndMuteKeepsTheVolume) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudio audio;
-    ASSERT_TRUE(audio.IsOpen());
     auto master = [] { return Mix_MasterVolume(-1); };
     EXPECT_EQ(master(), MIX_MAX_VOLUME) << "as recorded by default";
     struct Case {
@@ -174,4 +173,100 @@ TEST(SdlAudio, VolumeAndMuteScaleEverySoundAndMuteKeepsTheVolume) {
     EXPECT_EQ(master(), 0);
     audio.SetMuted(false);
     EXPECT_NEAR(master(), 0.75 * MIX_MAX_VOLUME, 1);
+
+    // Set while the device was closed, kept through each opening.
+    audio.SetQuietMs(0);
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(audio.Open());
+        EXPECT_NEAR(master(), 0.75 * MIX_MAX_VOLUME, 1) << opening;
+        EXPECT_FALSE(audio.Rest());
+        EXPECT_FALSE(audio.IsOpen());
+    }
+}
+
+// An open device keeps SDL's audio thread mixing silence, so it is open
+// only around sounds. Closing must lose no sound and no end notice.
+TEST_F(SdlAudioTest, TheDeviceOpensForASoundAndClosesOnceQuietWithoutLosingAnEnd) {
+    MakeTone("tone.mp3", 150);
+    SdlAudio audio(folder.path.string());
+    audio.SetQuietMs(200);
+    EXPECT_FALSE(audio.IsOpen());
+    EXPECT_FALSE(audio.Rest()) << "nothing to wait for before the first sound";
+
+    std::string error;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto voice = audio.Start("tone.mp3", &error);
+        ASSERT_NE(voice, 0u) << error;
+        EXPECT_TRUE(audio.IsOpen());
+        // Played out, but its end not yet taken: the device stays, the end too.
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_TRUE(audio.Rest());
+        EXPECT_TRUE(audio.IsOpen());
+        EXPECT_EQ(audio.TakeFinished(), std::vector<AudioBackend::Voice>{voice});
+
+        // Quiet from now on: it asks to be called back within the quiet time
+        // and then closes, dropping the decoded chunk with it.
+        const auto due = audio.Rest();
+        ASSERT_TRUE(due);
+        EXPECT_GT(*due, 0);
+        EXPECT_LE(*due, 200);
+        EXPECT_EQ(audio.CachedChunks(), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(*due + 20));
+        EXPECT_FALSE(audio.Rest());
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_EQ(audio.CachedChunks(), 0);
+        EXPECT_EQ(audio.CachedBytes(), 0u);
+    }
+}
+
+TEST_F(SdlAudioTest, WhileFramesRunTheDeviceClosesWhenQuietAndTheNextSoundStillEndsOnATick) {
+    MakeTone("tone.mp3", 100);
+    MakeTone("long.mp3", 2000);
+    Stage stage;
+    stage.SetAudioBackend(std::make_unique<SdlAudio>(folder.path.string()));
+    auto& backend = static_cast<SdlAudio&>(stage.GetAudio().Backend());
+    backend.SetQuietMs(50);
+    auto runTicksFor = [&](int ms) {
+        const auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stage.Tick();
+        }
+    };
+    // A stopped sound leaves nothing playing: quiet from the stop on.
+    auto stopped = stage.GetAudio().Play("long.mp3");
+    ASSERT_TRUE(stopped->IsPlaying());
+    stopped->Stop();
+    runTicksFor(200);
+    EXPECT_FALSE(backend.IsOpen()) << "closed on a tick once quiet";
+
+    int ends = 0;
+    auto channel = stage.GetAudio().Play("tone.mp3");
+    ASSERT_TRUE(channel->IsPlaying()) << "a sound starts at once on a closed device";
+    channel->OnComplete([&] { ++ends; });
+    runTicksFor(800);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(backend.IsOpen());
+}
+
+TEST(SdlAudio, ADeviceThatDoesNotOpenFailsEachSoundWithTheReasonAndSaysSoOnce) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        DebugCapture debug;
+        SdlAudio audio;
+        for (int i = 0; i < 3; ++i) {
+            std::string error;
+            EXPECT_EQ(audio.Start("any.mp3", &error), 0u);
+            EXPECT_NE(error.find("no audio"), std::string::npos) << error;
+        }
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_FALSE(audio.Rest());
+        EXPECT_EQ(std::count_if(debug.Lines().begin(), debug.Lines().end(),
+                                [](const std::string& line) { return line.find("sounds stay silent") != std::string::npos; }),
+                  1);
+    }
+    setenv("SDL_AUDIODRIVER", kept.empty() ? "dummy" : kept.c_str(), 1);
 }
