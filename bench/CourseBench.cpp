@@ -123,6 +123,9 @@ void BM_CourseDragFrameOnLesson1Exploration(benchmark::State& state) {
     state.counters["pictures_drawn_per_frame"] =
         static_cast<double>(platform::DrawingCache::Shared().PicturesDrawn() - drawnBefore) / std::max(1, i);
     state.counters["cache_mb"] = static_cast<double>(platform::DrawingCache::Shared().Bytes()) / (1 << 20);
+    // What keeps the tick's walks running during the drag.
+    state.counters["clips_advancing"] = static_cast<double>(platform::Clip::ClipsThatMayAdvance());
+    state.counters["frame_tick_listeners"] = static_cast<double>(platform::DisplayObject::FrameTickListeners());
     stage.PointerUp(stage.PointerPosition());
     cairo_surface_destroy(surface);
 }

@@ -21,9 +21,11 @@ void NotifySubtree(DisplayObject& object, const char* type) {
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 }  // namespace
 
-Clip::Clip() = default;
+Clip::Clip() { NoteActivity(); }
 
 Clip::~Clip() {
+    if (countedAdvancing) --advancingClips;
+    if (countedPending) --pendingClips;
     // Children go first, while this clip is still a whole Clip.
     while (!children.empty()) {
         Owner<DisplayObject> child = std::move(children.back());
@@ -92,6 +94,7 @@ void Clip::InsertChild(Owner<DisplayObject> child, int index) {
     ++treeVersion;
     if (!added.Scope() && Scope()) added.SetScope(Scope());
     children.insert(children.begin() + index, std::move(child));
+    NoteNewChildOrder();
     added.Changed();
     if (GetStage()) NotifySubtree(added, EventType::AddedToStage);
 }
@@ -108,6 +111,7 @@ Owner<DisplayObject> Clip::DetachAt(int index) {
     }
     Owner<DisplayObject> owned = std::move(children[static_cast<std::size_t>(index)]);
     children.erase(children.begin() + index);
+    NoteNewChildOrder();
     owned->parent = nullptr;
     ++treeVersion;
     return owned;
@@ -145,6 +149,7 @@ void Clip::SetChildIndex(DisplayObject& child, int index) {
     Owner<DisplayObject> owned = std::move(children[static_cast<std::size_t>(from)]);
     children.erase(children.begin() + from);
     children.insert(children.begin() + index, std::move(owned));
+    NoteNewChildOrder();
 }
 
 // --- Timeline ---
@@ -166,6 +171,7 @@ int Clip::FrameOfLabel(std::string_view label) const {
 
 void Clip::StopAt(int frame) {
     playing = false;
+    NoteActivity();
     ShowFrame(frame);
 }
 
@@ -180,6 +186,7 @@ void Clip::StopAt(std::string_view label) {
 
 void Clip::PlayFrom(int frame) {
     playing = true;
+    NoteActivity();
     ShowFrame(frame);
 }
 
@@ -199,6 +206,7 @@ void Clip::ShowFrame(int frame) {
     if (frame == currentFrame) return;
     freshThisTick = false;
     actionsPending = false;  // the actions of the new frame run now
+    NoteActivity();
     currentFrame = frame;
     Changed();
     SyncTimelineChildren();
@@ -209,6 +217,7 @@ void Clip::AddFrameAction(int frame, std::function<void()> action) {
     if (!action) return;
     codeActions[frame].push_back(std::move(action));
     if (frame == currentFrame) actionsPending = true;
+    NoteActivity();
 }
 
 void Clip::ClearFrameActions(int frame) { codeActions.erase(frame); }
@@ -225,6 +234,7 @@ void Clip::RunActions(int frame) {
         Debug("clip " + Name() + ": frame actions go to each other in a loop; stopped at frame " +
               std::to_string(frame));
         playing = false;
+        NoteActivity();
         return;
     }
     struct DepthScope {
@@ -239,8 +249,14 @@ void Clip::RunActions(int frame) {
             const std::vector<FrameScript> scripts = it->second;  // a goto below may run others
             for (const FrameScript& script : scripts) {
                 switch (script.kind) {
-                    case FrameScript::Kind::Stop: playing = false; break;
-                    case FrameScript::Kind::Play: playing = true; break;
+                    case FrameScript::Kind::Stop:
+                        playing = false;
+                        NoteActivity();
+                        break;
+                    case FrameScript::Kind::Play:
+                        playing = true;
+                        NoteActivity();
+                        break;
                     case FrameScript::Kind::PlaySound:
                         if (Starter()) Starter()(*this, script.sound);
                         break;
@@ -271,6 +287,7 @@ void Clip::SetTimeline(std::shared_ptr<const Timeline> newTimeline) {
     playing = TotalFrames() > 1;
     freshThisTick = true;
     actionsPending = true;
+    NoteActivity();
     SyncTimelineChildren();
     Changed();
 }
@@ -278,18 +295,35 @@ void Clip::SetTimeline(std::shared_ptr<const Timeline> newTimeline) {
 void Clip::AdvancePlayhead() {
     if (freshThisTick) {
         freshThisTick = false;
+        NoteActivity();
         return;
     }
     if (!playing || TotalFrames() <= 1 || IsInert()) return;
     currentFrame = currentFrame >= TotalFrames() ? 1 : currentFrame + 1;
-    Changed();
+    // The clip draws nothing itself: what the new frame changes, its
+    // children report (added, removed, moved or faded), so a frame that
+    // changes nothing costs no repaint.
     SyncTimelineChildren();
     actionsPending = true;
+    NoteActivity();
+}
+
+void Clip::NoteActivity() {
+    const bool advancing = freshThisTick || (playing && TotalFrames() > 1);
+    if (advancing != countedAdvancing) {
+        advancingClips += advancing ? 1 : -1;
+        countedAdvancing = advancing;
+    }
+    if (actionsPending != countedPending) {
+        pendingClips += actionsPending ? 1 : -1;
+        countedPending = actionsPending;
+    }
 }
 
 void Clip::RunPendingActions() {
     if (!actionsPending) return;
     actionsPending = false;
+    NoteActivity();
     RunActions(currentFrame);
 }
 

@@ -26,6 +26,9 @@ public:
     // Counts every change of parent anywhere, so a walk over the tree can
     // tell cheaply whether the tree changed while it visited.
     static std::uint64_t TreeVersion() { return treeVersion; }
+    // Changes whenever this clip's list of children changes (an add, a
+    // removal, a new order), to a number no other clip's list ever had.
+    std::uint64_t ChildOrderStamp() const { return childOrderStamp; }
 
     // --- Children: index 0 is the bottom. ---
     int NumChildren() const { return static_cast<int>(children.size()); }
@@ -69,8 +72,14 @@ public:
     // 0 when the clip has no such label.
     int FrameOfLabel(std::string_view label) const;
     bool IsPlaying() const { return playing; }
-    void Play() { playing = true; }
-    void Stop() { playing = false; }
+    void Play() {
+        playing = true;
+        NoteActivity();
+    }
+    void Stop() {
+        playing = false;
+        NoteActivity();
+    }
     // Frames outside 1..TotalFrames are clamped; an unknown label writes a
     // debug line and changes nothing.
     void StopAt(int frame);
@@ -96,6 +105,12 @@ public:
     void AdvancePlayhead();
     bool HasPendingActions() const { return actionsPending; }
     void RunPendingActions();
+    // How many clips, anywhere, on the stage or not, may have work for the
+    // playhead walk (new since the last tick, or playing more than one
+    // frame) and for the frame-action walk (actions pending). A walk that
+    // would find none is skipped.
+    static long ClipsThatMayAdvance() { return advancingClips; }
+    static long ClipsWithPendingActions() { return pendingClips; }
 
     // A fresh instance of the symbol this clip was built from, in its initial
     // state (the movie builder sets the factory; clips made by code may too).
@@ -117,7 +132,18 @@ private:
     void SyncTimelineChildren();
     int TimelineInsertIndex(int depth) const;
 
+    void NoteNewChildOrder() { childOrderStamp = ++childOrderStamps; }
+    // Keeps the counts of clips with work for the tick up to date; called
+    // after every change of the playing, new and pending flags.
+    void NoteActivity();
+
     static inline std::uint64_t treeVersion = 0;
+    static inline std::uint64_t childOrderStamps = 0;
+    static inline long advancingClips = 0;
+    static inline long pendingClips = 0;
+    bool countedAdvancing = false;
+    bool countedPending = false;
+    std::uint64_t childOrderStamp = ++childOrderStamps;
     std::vector<Owner<DisplayObject>> children;
     std::shared_ptr<const Timeline> timeline;
     std::shared_ptr<const Factory> symbolFactory;

@@ -81,9 +81,29 @@ Transform Transform::FromMatrix(const Matrix& m) {
     return t;
 }
 
-DisplayObject::DisplayObject() : life(std::make_shared<LifeToken>()) { life->object = this; }
+namespace {
+std::uint64_t changeStamps = 0;
+}  // namespace
 
-DisplayObject::~DisplayObject() { life->object = nullptr; }
+DisplayObject::DisplayObject() : life(std::make_shared<LifeToken>()), subtreeStamp(++changeStamps) {
+    life->object = this;
+}
+
+DisplayObject::~DisplayObject() {
+    life->object = nullptr;
+    for (const auto& entry : listeners) NoteListenerGone(*entry);
+}
+
+namespace {
+long frameTickListeners = 0;
+bool IsFrameTick(const std::string& type) { return type == EventType::FrameTick; }
+}  // namespace
+
+long DisplayObject::FrameTickListeners() { return frameTickListeners; }
+
+void DisplayObject::NoteListenerGone(const ListenerEntry& entry) {
+    if (IsFrameTick(entry.type)) --frameTickListeners;
+}
 
 Stage* DisplayObject::GetStage() const {
     const DisplayObject* node = this;
@@ -104,6 +124,8 @@ bool DisplayObject::IsAncestorOf(const DisplayObject& other) const {
 }
 
 void DisplayObject::Changed() {
+    const std::uint64_t stamp = ++changeStamps;
+    for (DisplayObject* node = this; node; node = node->parent) node->subtreeStamp = stamp;
     if (Stage* stage = GetStage()) stage->NoteChanged(*this);
 }
 
@@ -363,6 +385,7 @@ ListenerId DisplayObject::AddListener(const std::string& type, Listener listener
     entry->type = type;
     entry->listener = std::move(listener);
     entry->once = once == Once::Yes;
+    if (IsFrameTick(entry->type)) ++frameTickListeners;
     listeners.push_back(entry);
     return entry->id;
 }
@@ -371,6 +394,7 @@ void DisplayObject::RemoveListener(ListenerId id) {
     for (auto it = listeners.begin(); it != listeners.end(); ++it) {
         if ((*it)->id == id) {
             (*it)->removed = true;  // a dispatch holding a snapshot skips it
+            NoteListenerGone(**it);
             listeners.erase(it);
             return;
         }
@@ -379,7 +403,10 @@ void DisplayObject::RemoveListener(ListenerId id) {
 
 void DisplayObject::RemoveListeners(const std::string& type) {
     for (auto& entry : listeners)
-        if (entry->type == type) entry->removed = true;
+        if (entry->type == type) {
+            entry->removed = true;
+            NoteListenerGone(*entry);
+        }
     std::erase_if(listeners, [&](const auto& entry) { return entry->type == type; });
 }
 

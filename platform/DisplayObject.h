@@ -159,6 +159,9 @@ public:
     void RemoveListener(ListenerId id);
     void RemoveListeners(const std::string& type);
     bool HasListener(const std::string& type) const;
+    // How many frame-tick listeners all objects together hold: the stage
+    // skips the frame-tick walk when there are none.
+    static long FrameTickListeners();
     // Sends the event from this object: listeners here, then up the ancestors
     // when it bubbles.
     void Dispatch(Event& event);
@@ -195,6 +198,13 @@ public:
     bool damageQueued = false;  // already in the stage's list of changed objects
     // Call after any change to what the object looks like.
     void Changed();
+    // Takes a new number, one no object had before, whenever the object or
+    // anything below it changes (Changed, and so every edit of the tree):
+    // the renderer keeps the measure of a subtree whose number it has seen.
+    std::uint64_t SubtreeStamp() const { return subtreeStamp; }
+    // Where the renderer listed the object in its last measure (a hint that
+    // the renderer checks before it uses it).
+    std::size_t measuredAt = 0;
 
 protected:
     void Touch() { touchedByCode = true; }
@@ -202,6 +212,8 @@ protected:
 private:
     friend class Clip;
     void DeliverHere(Event& event);
+    struct ListenerEntry;
+    static void NoteListenerGone(const ListenerEntry& entry);
     // From this object's coordinates to space's (null: the root's).
     Matrix MatrixTo(const DisplayObject* space) const;
 
@@ -214,6 +226,7 @@ private:
     };
 
     std::shared_ptr<LifeToken> life;
+    std::uint64_t subtreeStamp;
     std::string name;
     Clip* parent = nullptr;
     Transform transform;

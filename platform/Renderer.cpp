@@ -9,10 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Backdrop.h"
 #include "platform/Debug.h"
 #include "platform/DrawingCache.h"
 #include "platform/LocalMatrix.h"
 #include "platform/Stage.h"
+#include "platform/StrokeLayer.h"
 
 namespace platform {
 namespace {
@@ -183,23 +185,47 @@ struct PaintEntry {
     std::size_t end;     // one past its last descendant in the list
     std::vector<Quad> clipAreas;  // the object's clipping, in the painting space
     double margin;                // how far its painting may reach past its content, in stage units
+    // What the measure of the subtree depended on, to keep it next frame.
+    std::uint64_t stamp = 0;
+    Matrix parentToSpace;
+    double inheritedMargin = 0;
+    bool reusable = false;  // nothing below depends on what its stamp does not follow
 };
+
+// A subtree's measure can be kept while its stamp stays, except below a
+// clipping window (which may move anywhere) or a stroke layer (whose ink
+// grows without a change being noted).
+bool MeasureFollowsStamp(const DisplayObject& object) {
+    return !object.ClipWindow() && !dynamic_cast<const StrokeLayer*>(&object);
+}
 
 // Paints a display tree in two passes: the first lists the shown objects in
 // paint order with where each one draws (and, when recording, notes where
 // objects moved since the last frame); the second paints the list, skipping
-// every subtree outside the clip rectangle.
+// every subtree outside the clip rectangle. The second pass may paint only
+// the part of the list below one object, or that object and all above it.
 class TreePainter {
 public:
     // `spaceToDevice` maps the painting space to output pixels.
-    // With a cache, drawings are composited from kept pictures.
-    TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr)
+    // With a cache, drawings are composited from kept pictures. The watched
+    // object (the dragged piece) is found in the list, and the moves outside
+    // its subtree are told apart.
+    // With the list of the last measure, unchanged subtrees are copied
+    // from it instead of being measured again.
+    TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr,
+                const DisplayObject* watched = nullptr, const std::vector<PaintEntry>* last = nullptr)
         : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record),
-          cache(cache) {}
+          cache(cache), watched(watched), last(record == Record::Yes ? last : nullptr) {}
+
+    // The list, for the next frame's measure.
+    std::vector<PaintEntry> TakeEntries() { return std::move(entries); }
 
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
         entries.clear();
         moved = {};
+        movedOutsideWatched = {};
+        movedInsideWatched = {};
+        watchedIndex.reset();
         if (top.Visible())
             Add(top, parentToSpace, kAntialiasMargin);
         else if (record == Record::Yes)
@@ -207,22 +233,47 @@ public:
     }
     // Where objects were and are, for every object whose painted area changed.
     const Rect& Moved() const { return moved; }
+    // The same for the objects outside and inside the watched subtree.
+    const Rect& MovedOutsideWatched() const { return movedOutsideWatched; }
+    const Rect& MovedInsideWatched() const { return movedInsideWatched; }
+    // Where the watched object is in the paint order, when it is shown.
+    std::optional<std::size_t> WatchedIndex() const { return watchedIndex; }
+    // Where the subtree of a listed entry paints, in output pixels.
+    Rect DeviceExtentOf(std::size_t index) const { return base.ApplyBounds(entries[index].extent); }
 
     // Paints the listed tree into cr, inside `deviceClip` (output pixels).
-    void Paint(cairo_t* target, const Rect& deviceClip) {
-        if (entries.empty()) return;
+    void Paint(cairo_t* target, const Rect& deviceClip) { PaintRange(target, deviceClip, 0, entries.size()); }
+    // Paints only what lies below the entry `index` in paint order.
+    void PaintBelow(cairo_t* target, const Rect& deviceClip, std::size_t index) {
+        PaintRange(target, deviceClip, 0, index);
+    }
+    // Paints the entry `index` and everything above it, as if every
+    // ancestor of it were a plain container (the caller makes sure they are).
+    void PaintFrom(cairo_t* target, const Rect& deviceClip, std::size_t index) {
+        if (index >= entries.size()) return;
         cr = target;
         clip = deviceClip;
-        if (cache) cache->Prepare(JobsWithin(deviceClip));
-        PaintEntryAt(0);
+        paintEnd = entries.size();
+        if (cache) cache->Prepare(JobsWithin(deviceClip, index, entries.size()));
+        for (std::size_t next = index; next < entries.size(); next = entries[next].end) PaintEntryAt(next);
     }
 
 private:
-    // The drawings that a paint inside `deviceClip` will reach, in paint
-    // order: shown, with content inside the clip widened by its margins.
-    std::vector<PaintJob> JobsWithin(const Rect& deviceClip) const {
+    void PaintRange(cairo_t* target, const Rect& deviceClip, std::size_t from, std::size_t to) {
+        if (entries.empty() || from >= to) return;
+        cr = target;
+        clip = deviceClip;
+        paintEnd = to;
+        if (cache) cache->Prepare(JobsWithin(deviceClip, from, to));
+        PaintEntryAt(from);
+    }
+
+    // The drawings that a paint inside `deviceClip` of the entries from
+    // `from` up to `to` will reach, in paint order: shown, with content
+    // inside the clip widened by its margins.
+    std::vector<PaintJob> JobsWithin(const Rect& deviceClip, std::size_t from, std::size_t to) const {
         std::vector<PaintJob> jobs;
-        for (std::size_t index = 0; index < entries.size();) {
+        for (std::size_t index = from; index < to;) {
             const PaintEntry& entry = entries[index];
             if (entry.object->Alpha() <= 0 || !base.ApplyBounds(entry.extent).Intersects(deviceClip)) {
                 index = entry.end;
@@ -238,7 +289,37 @@ private:
         return jobs;
     }
 
+    // The entries of the last measure for the object's subtree, when they
+    // still hold: nothing in it changed and it sits where it sat.
+    const PaintEntry* Kept(const DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) const {
+        if (!last || object.measuredAt >= last->size()) return nullptr;
+        const PaintEntry& entry = (*last)[object.measuredAt];
+        if (entry.object != &object || !entry.reusable || entry.stamp != object.SubtreeStamp() ||
+            entry.inheritedMargin != inheritedMargin || !(entry.parentToSpace == parentToSpace))
+            return nullptr;
+        return &entry;
+    }
+
+    std::size_t CopyKept(const PaintEntry& kept) {
+        const std::size_t from = IndexInLast(kept), to = kept.end, index = entries.size();
+        for (std::size_t k = from; k < to; ++k) {
+            PaintEntry entry = (*last)[k];
+            entry.end = entry.end - from + index;
+            entry.object->measuredAt = entries.size();
+            if (entry.object == watched) watchedIndex = entries.size();
+            entries.push_back(std::move(entry));
+        }
+        return index;
+    }
+    std::size_t IndexInLast(const PaintEntry& kept) const { return static_cast<std::size_t>(&kept - last->data()); }
+
     std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
+        if (const PaintEntry* kept = Kept(object, parentToSpace, inheritedMargin)) return CopyKept(*kept);
+        const bool entersWatched = &object == watched;
+        if (entersWatched) {
+            watchedIndex = entries.size();
+            insideWatched = true;
+        }
         const Matrix toSpace = parentToSpace * LocalMatrix(object);
         double margin = inheritedMargin;
         for (const GlowFilter& glow : object.Filters()) margin += GlowReach(glow);
@@ -246,7 +327,10 @@ private:
         std::vector<Quad> clipAreas = object.ClipAreas(toSpace);
         const Rect raw = toSpace.ApplyBounds(object.ContentBounds());
         const Rect content = Clipped(raw.IsEmpty() ? Rect{} : raw.Inflated(margin), clipAreas);
-        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas), margin});
+        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas), margin, object.SubtreeStamp(),
+                           parentToSpace, inheritedMargin, MeasureFollowsStamp(object)});
+        object.measuredAt = index;
+        bool reusable = entries[index].reusable;
         Rect extent = content;
         if (const auto* children = object.ChildList()) {
             for (const auto& child : *children) {
@@ -257,11 +341,14 @@ private:
                 }
                 const std::size_t childIndex = Add(*child, toSpace, margin);
                 extent = extent.United(entries[childIndex].extent);
+                reusable = reusable && entries[childIndex].reusable;
             }
         }
         entries[index].extent = Clipped(extent, entries[index].clipAreas);
         entries[index].end = entries.size();
+        entries[index].reusable = reusable;
         if (record == Record::Yes) Remember(object, entries[index].extent);
+        if (entersWatched) insideWatched = false;
         return index;
     }
 
@@ -271,14 +358,18 @@ private:
     // an ancestor's change, with the margins of the glows around it.
     void Remember(DisplayObject& object, const Rect& extent) {
         if (!object.ChildList() && (!object.paintedLastFrame || object.lastPaintedBounds != extent)) {
-            if (object.paintedLastFrame) moved = moved.United(object.lastPaintedBounds);
-            moved = moved.United(extent);
+            Rect area = extent;
+            if (object.paintedLastFrame) area = area.United(object.lastPaintedBounds);
+            moved = moved.United(area);
+            Rect& part = insideWatched ? movedInsideWatched : movedOutsideWatched;
+            part = part.United(area);
         }
         object.lastPaintedBounds = extent;
         object.paintedLastFrame = true;
     }
 
     void PaintEntryAt(std::size_t index) {
+        if (index >= paintEnd) return;
         const PaintEntry& entry = entries[index];
         const DisplayObject& object = *entry.object;
         if (object.Alpha() <= 0) return;
@@ -364,7 +455,8 @@ private:
                 entry.object->PaintContent(cr);
             }
         }
-        for (std::size_t child = index + 1; child < entry.end; child = entries[child].end) PaintEntryAt(child);
+        const std::size_t end = std::min(entry.end, paintEnd);
+        for (std::size_t child = index + 1; child < end; child = entries[child].end) PaintEntryAt(child);
     }
 
     // Filters and general colour transforms work on the pixels of the
@@ -413,32 +505,133 @@ private:
     double pixelScale;
     Record record;
     DrawingCache* cache;
+    const DisplayObject* watched;
+    const std::vector<PaintEntry>* last;
     std::vector<PaintEntry> entries;
     Rect moved;
+    Rect movedOutsideWatched;
+    Rect movedInsideWatched;
+    std::optional<std::size_t> watchedIndex;
+    bool insideWatched = false;
     cairo_t* cr = nullptr;
     Rect clip;
+    std::size_t paintEnd = 0;  // entries from here on are not painted
 };
 
-// The bars and the stage's own colour inside `deviceClip`, then the tree.
-void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
-                const Rect& deviceClip, std::uint32_t barsColour = 0x000000) {
+// A context on the target that paints inside `deviceClip` only.
+cairo_t* ClippedContext(cairo_surface_t* target, const Rect& deviceClip) {
     cairo_t* cr = cairo_create(target);
     cairo_rectangle(cr, deviceClip.x, deviceClip.y, deviceClip.width, deviceClip.height);
     cairo_clip(cr);
-    SetCairoColor(cr, barsColour, 1);
-    cairo_paint(cr);
-    const Rect stageArea = fit.ApplyBounds({0, 0, stage.Width(), stage.Height()});
-    SetCairoColor(cr, kStageColor, 1);
-    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
-    cairo_fill(cr);
+    return cr;
+}
+
+Rect StageArea(const Matrix& fit, const Stage& stage) { return fit.ApplyBounds({0, 0, stage.Width(), stage.Height()}); }
+
+void ClipToStage(cairo_t* cr, const Rect& stageArea) {
     // Nothing outside the stage shows: the bars keep their colour.
     cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
     cairo_clip(cr);
-    painter.Paint(cr, deviceClip.Intersected(stageArea.RoundedOut()));
+}
+
+void FinishStagePaint(cairo_t* cr, cairo_surface_t* target) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         Debug(std::string("renderer: drawing failed: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_destroy(cr);
     cairo_surface_flush(target);
+}
+
+// The bars and the stage's own colour inside `deviceClip`, then the tree
+// (all of it, or only what lies below the entry `below`).
+void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
+                const Rect& deviceClip, std::uint32_t barsColour = 0x000000,
+                std::optional<std::size_t> below = std::nullopt) {
+    cairo_t* cr = ClippedContext(target, deviceClip);
+    SetCairoColor(cr, barsColour, 1);
+    cairo_paint(cr);
+    const Rect stageArea = StageArea(fit, stage);
+    SetCairoColor(cr, kStageColor, 1);
+    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+    cairo_fill(cr);
+    ClipToStage(cr, stageArea);
+    const Rect treeClip = deviceClip.Intersected(stageArea.RoundedOut());
+    if (below)
+        painter.PaintBelow(cr, treeClip, *below);
+    else
+        painter.Paint(cr, treeClip);
+    FinishStagePaint(cr, target);
+}
+
+// The entry `from` and everything above it, over what the target holds.
+void PaintStageFrom(TreePainter& painter, const Matrix& fit, const Stage& stage, cairo_surface_t* target,
+                    const Rect& deviceClip, std::size_t from) {
+    cairo_t* cr = ClippedContext(target, deviceClip);
+    const Rect stageArea = StageArea(fit, stage);
+    ClipToStage(cr, stageArea);
+    painter.PaintFrom(cr, deviceClip.Intersected(stageArea.RoundedOut()), from);
+    FinishStagePaint(cr, target);
+}
+
+// A dragged piece is painted over the backdrop only when what holds it adds
+// nothing of its own to the painting: a clip, a filter, alpha or a colour
+// transform of an ancestor would have to be applied to the piece and what is
+// under it together.
+bool PlainAncestry(const DisplayObject& dragged) {
+    for (const DisplayObject* node = dragged.Parent(); node; node = node->Parent()) {
+        if (node->Alpha() != 1 || !node->GetColorTransform().IsIdentity() || !node->Filters().empty() ||
+            node->IsClipped())
+            return false;
+    }
+    return true;
+}
+
+BackdropKey KeyFor(const DisplayObject& dragged, int width, int height, const Matrix& fit, std::uint32_t bars) {
+    BackdropKey key{&dragged, {}, width, height, fit, bars};
+    for (const Clip* node = dragged.Parent(); node; node = node->Parent())
+        key.ancestry.emplace_back(node, node->ChildOrderStamp());
+    return key;
+}
+
+// The areas a frame repaints: the piece's and the rest's apart when the box
+// around both would mostly paint what did not change (a piece dragged at one
+// side of the screen while a button pulses at the other), else one.
+std::vector<Rect> SeparateAreas(const Rect& a, const Rect& b) {
+    if (a.IsEmpty() && b.IsEmpty()) return {};
+    if (a.IsEmpty() || b.IsEmpty()) return {a.IsEmpty() ? b : a};
+    const Rect both = a.United(b);
+    auto size = [](const Rect& r) { return r.width * r.height; };
+    if (a.Intersects(b) || size(both) <= 1.5 * (size(a) + size(b))) return {both};
+    return {a, b};
+}
+
+// Paints a drag frame from the backdrop: the kept picture of what lies
+// under the dragged piece is copied into each repainted area (its missing
+// tiles painted first), then the piece and everything above it are painted
+// over it. False when the frame cannot be painted so (no drag, the piece
+// hidden or under a clip or an effect, no memory): nothing is painted then.
+bool PaintOverBackdrop(Backdrop& backdrop, TreePainter& painter, const Matrix& fit, const Stage& stage,
+                       cairo_surface_t* target, const std::vector<Rect>& areas, std::uint32_t barsColour) {
+    DisplayObject* dragged = stage.Dragged();
+    const std::optional<std::size_t> index = painter.WatchedIndex();
+    if (!dragged || !index || dragged->GetStage() != &stage || !PlainAncestry(*dragged)) return false;
+    const BackdropKey key = KeyFor(*dragged, cairo_image_surface_get_width(target),
+                                   cairo_image_surface_get_height(target), fit, barsColour);
+    if (!backdrop.Use(key, dragged->Self())) return false;
+    const Rect piece = painter.DeviceExtentOf(*index);
+    for (const Rect& device : areas) {
+        // Away from the piece the whole tree is painted once, as without a
+        // drag: the backdrop there would cost a paint, a copy and a paint.
+        if (!device.Intersects(piece)) {
+            PaintStage(painter, fit, stage, target, device, barsColour);
+            continue;
+        }
+        const std::vector<Rect> missing = backdrop.InvalidWithin(device);
+        for (const Rect& area : missing) PaintStage(painter, fit, stage, backdrop.Surface(), area, barsColour, *index);
+        backdrop.MarkValid(missing);
+        backdrop.CopyTo(target, device);
+        PaintStageFrom(painter, fit, stage, target, device, *index);
+    }
+    return true;
 }
 
 // Marks which stage, at which size, a target's picture shows. Kept on the
@@ -470,6 +663,11 @@ bool UsableTarget(cairo_surface_t* target) {
     return cairo_image_surface_get_width(target) > 0 && cairo_image_surface_get_height(target) > 0;
 }
 }  // namespace
+
+// The list of the last measure, kept from frame to frame.
+struct TreeMemory {
+    std::vector<PaintEntry> entries;
+};
 
 namespace {
 // The stage's area on the target, in whole device pixels.
@@ -533,6 +731,7 @@ void PaintBars(cairo_surface_t* target, const DeviceBox& box, std::uint32_t colo
 }
 }  // namespace
 
+Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::SetLetterboxColour(std::uint32_t rgb) {
@@ -577,35 +776,61 @@ Point Renderer::OutputToStage(Point output, double stageWidth, double stageHeigh
 }
 
 Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
+    repaintedAreas.clear();
     if (!UsableTarget(target)) return {};
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
+    const Rect output{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const bool keptPicture =
         target == lastTarget && width == lastWidth && height == lastHeight && ShowsPictureOf(target, stage);
     if (keptPicture && !stage.NeedsRedraw()) return {};
     if (!keptPicture) {
         RenderAll(stage, target);
-        return {0, 0, static_cast<double>(width), static_cast<double>(height)};
+        return output;
     }
 
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
     const Rect stageRect{0, 0, stage.Width(), stage.Height()};
-    Rect damage = stage.TakeDamage();
-    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
+    const StageDamage damage = stage.TakeDamageParts();
+    if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
+    TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged(), &lastMeasure->entries);
     painter.Measure(stage.Root(), Matrix{});
-    damage = damage.United(painter.Moved()).Intersected(stageRect);
-    if (damage.IsEmpty()) return {};
-    const Rect device =
-        fit.ApplyBounds(damage).RoundedOut().Intersected({0, 0, static_cast<double>(width), static_cast<double>(height)});
-    if (device.IsEmpty()) return {};
-    PaintStage(painter, fit, stage, target, device, barsColour);
+    auto toDevice = [&](const Rect& area) {
+        const Rect onStage = area.Intersected(stageRect);
+        return onStage.IsEmpty() ? Rect{} : fit.ApplyBounds(onStage).RoundedOut().Intersected(output);
+    };
+    const Rect outside = toDevice(damage.outsideDrag.United(painter.MovedOutsideWatched()));
+    const Rect inside = toDevice(damage.insideDrag.United(painter.MovedInsideWatched()));
+    // What changed under the piece must be painted again there, even when
+    // this frame itself paints nothing.
+    if (!outside.IsEmpty() && backdrop) backdrop->Invalidate(outside.Inflated(1));
+    repaintedAreas = SeparateAreas(inside, outside);
+    if (repaintedAreas.empty()) {
+        lastMeasure->entries = painter.TakeEntries();
+        return {};
+    }
+    if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
+    overBackdrop = backdrop && PaintOverBackdrop(*backdrop, painter, fit, stage, target, repaintedAreas, barsColour);
+    if (!overBackdrop) {
+        if (backdrop) backdrop->Release();
+        for (const Rect& area : repaintedAreas) PaintStage(painter, fit, stage, target, area, barsColour);
+    }
     DrawingCache::Shared().EndFrame();
-    if (FollowPage(fit, stage, target, device)) return {0, 0, static_cast<double>(width), static_cast<double>(height)};
-    return device;
+    lastMeasure->entries = painter.TakeEntries();
+    Rect repainted;
+    for (const Rect& area : repaintedAreas) repainted = repainted.United(area);
+    if (FollowPage(fit, stage, target, repainted)) {
+        repaintedAreas = {output};
+        return output;
+    }
+    return repainted;
 }
 
 void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     if (!UsableTarget(target)) return;
+    // What changed under a dragged piece is forgotten with the damage.
+    if (backdrop) backdrop->Release();
+    overBackdrop = false;
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     stage.TakeDamage();  // everything is repainted; what changed no longer matters
@@ -613,10 +838,13 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
     painter.Measure(stage.Root(), Matrix{});
     barsColour = setColour;
+    if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
     PaintStage(painter, fit, stage, target, whole, barsColour);
     DrawingCache::Shared().EndFrame();
     FollowPage(fit, stage, target, whole);
+    repaintedAreas = {whole};
+    lastMeasure->entries = painter.TakeEntries();
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;

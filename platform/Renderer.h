@@ -7,6 +7,8 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -14,10 +16,12 @@ namespace platform {
 
 class Stage;
 class DisplayObject;
+class Backdrop;
+struct TreeMemory;
 
 class Renderer {
 public:
-    Renderer() = default;
+    Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -47,6 +51,16 @@ public:
     // The colour the bars have in the last picture.
     std::uint32_t LetterboxColour() const { return barsColour; }
 
+    // The rectangles the last render repainted, in output pixels; Render
+    // returns the box around them. A drag frame repaints the piece's area
+    // and, apart from it, what changed elsewhere, so that a front end can
+    // show the two without what lies between them.
+    const std::vector<Rect>& RepaintedAreas() const { return repaintedAreas; }
+
+    // Whether the last render that painted anything painted a drag frame
+    // over the picture kept under the dragged piece (for measurements).
+    bool PaintedOverBackdrop() const { return overBackdrop; }
+
     // Draws one subtree with its own transform into cr (used by tools).
     static void PaintObject(cairo_t* cr, const DisplayObject& object);
 
@@ -55,9 +69,16 @@ private:
     // and repaints the bars when it changed; true when they were repainted.
     bool FollowPage(const Matrix& fit, const Stage& stage, cairo_surface_t* target, const Rect& repainted);
 
+    // While a piece is dragged: the picture of what lies under it.
+    std::unique_ptr<Backdrop> backdrop;
+    // The renderer's last measure of the tree, whose unchanged parts the
+    // next frame keeps.
+    std::unique_ptr<TreeMemory> lastMeasure;
     std::uint32_t setColour = 0x000000;
     std::uint32_t barsColour = 0x000000;
     bool followsPage = false;
+    bool overBackdrop = false;
+    std::vector<Rect> repaintedAreas;
     cairo_surface_t* lastTarget = nullptr;
     int lastWidth = 0, lastHeight = 0;
 };

@@ -334,12 +334,43 @@ void Stage::RunNotices() {
     }
 }
 
+namespace {
+// The clips of a subtree in tree order (parents first, bottom child first),
+// as references: only clips have playheads and frame actions, and most of a
+// screen's objects are drawings.
+std::vector<Ref<DisplayObject>> ClipsInOrder(DisplayObject& top) {
+    std::vector<Ref<DisplayObject>> order;
+    std::vector<DisplayObject*> pending{&top};
+    while (!pending.empty()) {
+        DisplayObject* node = pending.back();
+        pending.pop_back();
+        const auto* children = node->ChildList();
+        if (!children) continue;
+        order.emplace_back(node);
+        for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
+    }
+    return order;
+}
+}  // namespace
+
 template <class Visit>
 void Stage::ForEachOnStage(Visit&& visit) {
+    VisitOnStage(SubtreeInOrder(*root), visit);
+}
+
+template <class Visit>
+void Stage::ForEachClipOnStage(Visit&& visit) {
+    VisitOnStage(ClipsInOrder(*root), [&](DisplayObject& node) {
+        if (auto* clip = dynamic_cast<Clip*>(&node)) visit(*clip);
+    });
+}
+
+template <class Visit>
+void Stage::VisitOnStage(const std::vector<Ref<DisplayObject>>& nodes, Visit&& visit) {
     // Collected first: visiting may change the tree. Everything collected was
     // on the stage; only after a change is each node asked again.
     const std::uint64_t version = Clip::TreeVersion();
-    for (auto& ref : SubtreeInOrder(*root)) {
+    for (const auto& ref : nodes) {
         DisplayObject* node = ref.Get();
         if (!node) continue;
         if (Clip::TreeVersion() != version && !IsOnStage(*node, *this)) continue;
@@ -356,18 +387,20 @@ void Stage::Tick() {
     RunDueTimers();
     audio->Poll();
     RunNotices();
+    // A walk that no clip or listener anywhere has work for is skipped: it
+    // would visit every object and change nothing.
     // 2. playheads
-    ForEachOnStage([](DisplayObject& node) {
-        if (auto* clip = dynamic_cast<Clip*>(&node)) clip->AdvancePlayhead();
-    });
+    if (Clip::ClipsThatMayAdvance() > 0) ForEachClipOnStage([](Clip& clip) { clip.AdvancePlayhead(); });
     // 3. frame actions
-    ForEachOnStage([](DisplayObject& node) {
-        if (auto* clip = dynamic_cast<Clip*>(&node); clip && clip->HasPendingActions()) clip->RunPendingActions();
-    });
+    if (Clip::ClipsWithPendingActions() > 0)
+        ForEachClipOnStage([](Clip& clip) {
+            if (clip.HasPendingActions()) clip.RunPendingActions();
+        });
     // 4. the frame-tick event
-    ForEachOnStage([](DisplayObject& node) {
-        if (node.HasListener(EventType::FrameTick)) node.Dispatch(EventType::FrameTick);
-    });
+    if (DisplayObject::FrameTickListeners() > 0)
+        ForEachOnStage([](DisplayObject& node) {
+            if (node.HasListener(EventType::FrameTick)) node.Dispatch(EventType::FrameTick);
+        });
 }
 
 void Stage::Advance(double ms) {
@@ -380,6 +413,10 @@ void Stage::Advance(double ms) {
 // --- Rest ---
 
 bool Stage::AnyClipNeedsFrames() {
+    // Nothing anywhere has work for a tick: no need to look on the stage.
+    if (Clip::ClipsThatMayAdvance() == 0 && Clip::ClipsWithPendingActions() == 0 &&
+        DisplayObject::FrameTickListeners() == 0)
+        return false;
     bool needed = false;
     ForEachOnStage([&](DisplayObject& node) {
         if (needed) return;
@@ -429,7 +466,7 @@ constexpr std::size_t kMostChangedKept = 512;
 void Stage::NoteChanged(DisplayObject& object) {
     // Everything is repainted anyway: nothing to remember.
     if (fullDamage) return;
-    if (object.paintedLastFrame) damage = damage.United(object.lastPaintedBounds);
+    if (object.paintedLastFrame) AddObjectDamage(object, object.lastPaintedBounds);
     if (object.damageQueued) return;
     if (changed.size() >= kMostChangedKept) FoldChangedIntoDamage();
     object.damageQueued = true;
@@ -450,22 +487,36 @@ void Stage::FoldChangedIntoDamage() {
         DisplayObject* object = ref.Get();
         if (object) object->damageQueued = false;
         if (!object || !IsOnStage(*object, *this) || !object->IsShown()) continue;
-        damage = damage.United(object->Bounds(nullptr).Inflated(PaintMargin(*object)));
+        AddObjectDamage(*object, object->Bounds(nullptr).Inflated(PaintMargin(*object)));
     }
     changed.clear();
 }
 
-Rect Stage::TakeDamage() {
+void Stage::AddObjectDamage(const DisplayObject& object, const Rect& area) {
+    damage = damage.United(area);
+    const DisplayObject* piece = dragged.Get();
+    Rect& part = piece && piece->IsAncestorOf(object) ? damageInsideDrag : damageOutsideDrag;
+    part = part.United(area);
+}
+
+Rect Stage::TakeDamage() { return TakeDamageParts().all; }
+
+StageDamage Stage::TakeDamageParts() {
     FoldChangedIntoDamage();
-    Rect result = damage;
-    if (!result.IsEmpty()) result = result.Inflated(1);
-    if (fullDamage) result = {0, 0, width, height};
-    damage = {};
-    fullDamage = false;
     const Rect stageRect{0, 0, width, height};
-    if (result.IsEmpty()) return {};
-    return Rect::FromEdges(std::max(result.Left(), stageRect.Left()), std::max(result.Top(), stageRect.Top()),
-                           std::min(result.Right(), stageRect.Right()), std::min(result.Bottom(), stageRect.Bottom()));
+    auto onStage = [&](Rect area) -> Rect {
+        if (!area.IsEmpty()) area = area.Inflated(1);
+        if (fullDamage) area = stageRect;
+        if (area.IsEmpty()) return {};
+        return Rect::FromEdges(std::max(area.Left(), stageRect.Left()), std::max(area.Top(), stageRect.Top()),
+                               std::min(area.Right(), stageRect.Right()), std::min(area.Bottom(), stageRect.Bottom()));
+    };
+    StageDamage result{onStage(damage), onStage(damageOutsideDrag), onStage(damageInsideDrag)};
+    damage = {};
+    damageOutsideDrag = {};
+    damageInsideDrag = {};
+    fullDamage = false;
+    return result;
 }
 
 }  // namespace platform

@@ -33,6 +33,15 @@ namespace platform {
 enum class DragAnchor { KeepOffset, Centre };
 using TimerId = std::uint64_t;
 
+// The stage area to repaint, and its two parts: where something outside the
+// dragged subtree changed (all of it when no drag runs) and where something
+// inside it did.
+struct StageDamage {
+    Rect all;
+    Rect outsideDrag;
+    Rect insideDrag;
+};
+
 class Stage {
 public:
     explicit Stage(double width = 1280, double height = 720, double frameRate = 24);
@@ -131,12 +140,18 @@ public:
     void NoteChanged(DisplayObject& object);
     // Marks a stage area for repainting without a changed object (a stroke
     // layer's new segment).
-    void AddDamage(const Rect& stageRect) { damage = damage.United(stageRect); }
+    void AddDamage(const Rect& stageRect) {
+        damage = damage.United(stageRect);
+        damageOutsideDrag = damageOutsideDrag.United(stageRect);
+    }
     bool NeedsRedraw() const { return fullDamage || !damage.IsEmpty() || !changed.empty(); }
     // The stage area to repaint since the last call (in stage coordinates),
     // including where changed objects were and are; everything after
     // InvalidateAll. Empty when nothing changed.
     Rect TakeDamage();
+    // The same, with the part that lies outside the dragged subtree, for a
+    // renderer that keeps what is under the dragged piece.
+    StageDamage TakeDamageParts();
     void InvalidateAll();
     long TickCount() const { return ticks; }
     // How many changed objects the stage remembers until the next render.
@@ -162,11 +177,16 @@ private:
     void UpdateHover(DisplayObject* target);
     void MoveDragged();
     void FoldChangedIntoDamage();
+    void AddObjectDamage(const DisplayObject& object, const Rect& area);
     bool AnyClipNeedsFrames();
     void UpdateDropTarget();
     DisplayObject* FindTarget(DisplayObject& object, const Matrix& parentToStage, Point p);
     template <class Visit>
     void ForEachOnStage(Visit&& visit);
+    template <class Visit>
+    void ForEachClipOnStage(Visit&& visit);
+    template <class Visit>
+    void VisitOnStage(const std::vector<Ref<DisplayObject>>& nodes, Visit&& visit);
 
     std::unique_ptr<Clip> root;
     double width, height, frameRate;
@@ -196,6 +216,8 @@ private:
     bool exitRequested = false;
     std::function<void(bool)> fullScreenHandler;
     Rect damage;
+    Rect damageOutsideDrag;
+    Rect damageInsideDrag;
     bool fullDamage = true;
     std::vector<Ref<DisplayObject>> changed;
     Stage* previousCurrent = nullptr;

@@ -273,3 +273,61 @@ TEST(Timeline, AGotoOntoTheFrameANewClipShowsKeepsItsFirstTick) {
         EXPECT_EQ(firstFrameRuns, 1) << c.what;
     }
 }
+
+// The tick skips a walk that nothing anywhere has work for; the counts it
+// asks must follow every change of the flags and every destruction.
+TEST(Time, TheCountsOfClipsAndListenersWithWorkFollowEveryChange) {
+    Stage stage(1280, 720, 10);
+    stage.Tick();
+    const long advancing = Clip::ClipsThatMayAdvance(), pending = Clip::ClipsWithPendingActions(),
+               listeners = DisplayObject::FrameTickListeners();
+    {
+        Clip& clip = fixture::AddClip(stage.Root(), "clip");
+        EXPECT_EQ(Clip::ClipsThatMayAdvance(), advancing + 1) << "a new clip has its first tick to come";
+        stage.Tick();
+        EXPECT_EQ(Clip::ClipsThatMayAdvance(), advancing);
+        clip.SetTimeline(fixture::Frames(3));
+        EXPECT_EQ(Clip::ClipsThatMayAdvance(), advancing + 1);
+        EXPECT_EQ(Clip::ClipsWithPendingActions(), pending + 1);
+        stage.Tick();
+        EXPECT_EQ(Clip::ClipsWithPendingActions(), pending);
+        clip.Stop();
+        EXPECT_EQ(Clip::ClipsThatMayAdvance(), advancing) << "stopped";
+        clip.Play();
+        EXPECT_EQ(Clip::ClipsThatMayAdvance(), advancing + 1) << "playing again";
+        clip.StopAt(2);
+        EXPECT_EQ(Clip::ClipsThatMayAdvance(), advancing) << "stopped by a goto";
+        clip.AddFrameAction(2, [] {});
+        EXPECT_EQ(Clip::ClipsWithPendingActions(), pending + 1);
+        const ListenerId once = clip.AddListener(EventType::FrameTick, [](Event&) {}, Once::Yes);
+        clip.AddListener(EventType::FrameTick, [](Event&) {});
+        EXPECT_EQ(DisplayObject::FrameTickListeners(), listeners + 2);
+        stage.Tick();
+        EXPECT_EQ(DisplayObject::FrameTickListeners(), listeners + 1) << "the once listener is gone";
+        clip.RemoveListener(once);  // already gone: changes nothing
+        EXPECT_EQ(DisplayObject::FrameTickListeners(), listeners + 1);
+        clip.Play();
+        stage.Root().RemoveChild(clip);  // destroyed with its flags and its listener
+    }
+    EXPECT_EQ(Clip::ClipsThatMayAdvance(), advancing);
+    EXPECT_EQ(Clip::ClipsWithPendingActions(), pending);
+    EXPECT_EQ(DisplayObject::FrameTickListeners(), listeners);
+}
+
+// Work that appears during a tick, before the walk that does it, is done in
+// that tick as before: a timer starts a stopped clip, a frame action adds a
+// frame-tick listener.
+TEST(Time, WorkMadeEarlierInTheTickIsDoneLaterInTheSameTick) {
+    Stage stage(1280, 720, 10);
+    Clip& clip = AddTimelineClip(stage.Root(), "clip", WithStopAt(5, 1));
+    stage.Tick();
+    ASSERT_FALSE(clip.IsPlaying());
+    std::vector<std::string> log;
+    stage.SetTimeout(0, [&] { clip.Play(); });
+    clip.AddFrameAction(2, [&] {
+        clip.AddListener(EventType::FrameTick, [&](Event&) { log.push_back("tick@" + std::to_string(clip.CurrentFrame())); });
+    });
+    stage.Tick();
+    EXPECT_EQ(clip.CurrentFrame(), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick@2"}));
+}

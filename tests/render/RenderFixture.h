@@ -81,4 +81,17 @@ inline int DifferentPixels(const Picture& a, const Picture& b, int tolerance = 2
     return count;
 }
 
+// The stage drawn afresh, every drawing rasterised directly (no kept
+// pictures of drawings, no damage), to compare a kept picture with. The
+// picture has the stage's shape, so there are no bars.
+inline void ExpectSameAsFullRepaint(platform::Stage& stage, const Picture& kept, const std::string& what) {
+    Picture fresh(kept.Width(), kept.Height());
+    fresh.Fill(0xFFFFFF);
+    cairo_t* cr = cairo_create(fresh.Surface());
+    cairo_scale(cr, kept.Width() / stage.Width(), kept.Height() / stage.Height());
+    platform::Renderer::PaintObject(cr, stage.Root());
+    cairo_destroy(cr);
+    EXPECT_EQ(DifferentPixels(kept, fresh), 0) << what;
+}
+
 }  // namespace fixture

@@ -12,6 +12,7 @@
 
 using namespace platform;
 using fixture::ColorNear;
+using fixture::ExpectSameAsFullRepaint;
 using fixture::Picture;
 
 namespace {
@@ -27,18 +28,6 @@ Shape& AddRect(Clip& parent, double x, double y, double w, double h, std::uint32
     return parent.Add(std::move(shape));
 }
 
-// The stage drawn afresh, every drawing rasterised directly (no kept
-// pictures of drawings, no damage), to compare a kept picture with. The
-// picture has the stage's shape, so there are no bars.
-void ExpectSameAsFullRepaint(Stage& stage, const Picture& kept, const std::string& what) {
-    Picture fresh(kept.Width(), kept.Height());
-    fresh.Fill(kWhite);
-    cairo_t* cr = cairo_create(fresh.Surface());
-    cairo_scale(cr, kept.Width() / stage.Width(), kept.Height() / stage.Height());
-    Renderer::PaintObject(cr, stage.Root());
-    cairo_destroy(cr);
-    EXPECT_EQ(fixture::DifferentPixels(kept, fresh), 0) << what;
-}
 }  // namespace
 
 TEST(Effects, SolidTintRecoloursEveryDrawnPixelAndKeepsItsAlpha) {
@@ -425,4 +414,34 @@ TEST(Painting, AFlattenedOrMisplacedObjectDoesNotStopTheFrame) {
     EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
     cairo_destroy(cr);
     EXPECT_EQ(direct.Rgb(140, 40), kRed);
+}
+
+// A frame keeps the measure of the subtrees that did not change; a change
+// deep in one, or a window that moves its clipped objects, must still show.
+TEST(Damage, KeptMeasuresFollowEveryChange) {
+    Stage stage(400, 200);
+    Clip& outer = fixture::AddClip(stage.Root(), "outer", 10, 10);
+    Clip& inner = fixture::AddClip(outer, "inner", 20, 20);
+    Clip& deep = fixture::AddBox(inner, "deep", 10, 10, 30, 30, kRed);
+    Clip& other = fixture::AddBox(stage.Root(), "other", 200, 50, 40, 40, kBlue);
+    Clip& window = fixture::AddBox(stage.Root(), "window", 250, 100, 60, 60, 0xEEEEEE);
+    Clip& clipped = fixture::AddBox(stage.Root(), "clipped", 240, 90, 90, 90, 0x00AA00);
+    clipped.ClipToWindow(&window);
+    Picture picture(400, 200);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    const std::function<void()> changes[] = {
+        [&] { deep.SetX(deep.X() + 13); },
+        [&] { dynamic_cast<Shape*>(deep.ChildAt(0))->DrawRect(40, 0, 10, 10); },
+        [&] { other.SetY(other.Y() + 9); },
+        [&] { window.SetX(window.X() - 30); },
+        [&] { inner.SetRotation(15); },
+        [&] { outer.SetChildIndex(inner, 0); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        renderer.Render(stage, picture.Surface());
+        ExpectSameAsFullRepaint(stage, picture, "change " + std::to_string(step++));
+    }
 }
