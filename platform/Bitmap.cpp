@@ -86,7 +86,10 @@ Bitmap::Bitmap(std::shared_ptr<BitmapData> data, double width, double height) : 
     drawHeight = pick(height, naturalHeight);
 }
 
-Bitmap::~Bitmap() { DrawingCache::BeforeChange(*this); }  // a worker may be drawing it
+Bitmap::~Bitmap() {
+    DrawingCache::BeforeChange(*this);  // a worker may be drawing it
+    DrawingCache::NoteDestroyed();
+}
 
 Rect Bitmap::ContentBounds() const {
     if (!data || data->Width() == 0 || data->Height() == 0) return {};

@@ -29,6 +29,8 @@ public:
     // Changes whenever this clip's list of children changes (an add, a
     // removal, a new order), to a number no other clip's list ever had.
     std::uint64_t ChildOrderStamp() const { return childOrderStamp; }
+    // Counts every change of any clip's order of children (and every new clip).
+    static std::uint64_t ChildOrderChanges() { return childOrderStamps; }
 
     // --- Children: index 0 is the bottom. ---
     int NumChildren() const { return static_cast<int>(children.size()); }

@@ -434,6 +434,18 @@ void DrawingCache::EndFrame() {
     if (frameOutputPixels > 0) outputPixels = frameOutputPixels;
     frameOutputPixels = 0;
     ++frame;
+    // Only a frame after a drawing went looks for its pictures: a drag or an
+    // animation destroys nothing, and visiting every kept picture each frame
+    // cost a good part of such a frame.
+    if (destroyedDrawings != sweptAtDestroyed || bytes > kBudgetBytes) {
+        SweepDestroyed();
+        sweptAtDestroyed = destroyedDrawings;
+    }
+    Trim(nullptr);
+    if (frameLock.owns_lock()) frameLock.unlock();
+}
+
+void DrawingCache::SweepDestroyed() {
     for (auto it = entries.begin(); it != entries.end();) {
         if (!it->second.owner) {
             bytes -= it->second.bytes;
@@ -442,8 +454,6 @@ void DrawingCache::EndFrame() {
             ++it;
         }
     }
-    Trim(nullptr);
-    if (frameLock.owns_lock()) frameLock.unlock();
 }
 
 void DrawingCache::Trim(const Entry* keep) {

@@ -60,6 +60,9 @@ public:
     // a worker drawing it is waited for, and no picture drawn ahead of it
     // is used. Main thread only.
     static void BeforeChange(const DisplayObject& object);
+    // Called by a drawing as it is destroyed (after BeforeChange): the
+    // next frame's end drops the pictures of destroyed drawings.
+    static void NoteDestroyed() { ++destroyedDrawings; }
 
     // Called before a paint with the drawings it will paint, in paint order,
     // so that pictures can be made ahead of the compositing. Paint still
@@ -69,8 +72,8 @@ public:
     // False when the drawing is not kept (the caller draws it directly).
     bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice);
 
-    // After each frame: drop the pictures of destroyed drawings, and the
-    // longest unused ones while over the memory budget.
+    // After each frame: drop the pictures of drawings destroyed since the
+    // last frame, and the longest unused ones while over the memory budget.
     void EndFrame();
 
     // For measurements: the memory the kept pictures take, and how many
@@ -104,6 +107,10 @@ private:
     // the many pictures made after it. Run as pictures are made too, so one
     // big frame cannot pile up more than the budget.
     void Trim(const Entry* keep);
+    // Drops the pictures whose drawings are gone.
+    void SweepDestroyed();
+    static inline std::uint64_t destroyedDrawings = 0;  // main thread only
+    std::uint64_t sweptAtDestroyed = 0;
     // The same drawing under the same scale and turn, moved by whole pixels
     // at most (by `shift`); the entry may hold a picture or only the sighting.
     static bool Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,

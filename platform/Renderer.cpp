@@ -222,6 +222,7 @@ public:
 
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
         entries.clear();
+        if (last) entries.reserve(last->size());  // a frame's tree is mostly last frame's
         moved = {};
         movedOutsideWatched = {};
         movedInsideWatched = {};

@@ -41,7 +41,10 @@ void AppendCairoPath(cairo_t* cr, const VectorPath& path) {
     }
 }
 
-Shape::~Shape() { DrawingCache::BeforeChange(*this); }
+Shape::~Shape() {
+    DrawingCache::BeforeChange(*this);
+    DrawingCache::NoteDestroyed();
+}
 
 std::vector<VectorPath>& Shape::EditPaths() {
     DrawingCache::BeforeChange(*this);

@@ -358,9 +358,20 @@ void Stage::ForEachOnStage(Visit&& visit) {
     VisitOnStage(SubtreeInOrder(*root), visit);
 }
 
+std::shared_ptr<const std::vector<Ref<DisplayObject>>> Stage::ClipsOnStage() {
+    if (!clipOrder || clipOrderTree != Clip::TreeVersion() || clipOrderChildren != Clip::ChildOrderChanges()) {
+        clipOrder = std::make_shared<const std::vector<Ref<DisplayObject>>>(ClipsInOrder(*root));
+        clipOrderTree = Clip::TreeVersion();
+        clipOrderChildren = Clip::ChildOrderChanges();
+    }
+    return clipOrder;
+}
+
 template <class Visit>
 void Stage::ForEachClipOnStage(Visit&& visit) {
-    VisitOnStage(ClipsInOrder(*root), [&](DisplayObject& node) {
+    // Held while visiting: a visit that changes the tree makes a new list.
+    const auto clips = ClipsOnStage();
+    VisitOnStage(*clips, [&](DisplayObject& node) {
         if (auto* clip = dynamic_cast<Clip*>(&node)) visit(*clip);
     });
 }

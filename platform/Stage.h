@@ -187,8 +187,14 @@ private:
     void ForEachClipOnStage(Visit&& visit);
     template <class Visit>
     void VisitOnStage(const std::vector<Ref<DisplayObject>>& nodes, Visit&& visit);
+    // The clips on the stage in tree order, collected again only after the
+    // tree's shape or an order of children changed: a tick of a screen
+    // whose animations play walks the same clips every frame.
+    std::shared_ptr<const std::vector<Ref<DisplayObject>>> ClipsOnStage();
 
     std::unique_ptr<Clip> root;
+    std::shared_ptr<const std::vector<Ref<DisplayObject>>> clipOrder;
+    std::uint64_t clipOrderTree = 0, clipOrderChildren = 0;
     double width, height, frameRate;
     Point pointer;
     bool pointerDown = false;

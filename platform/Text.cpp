@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Debug.h"
+#include "platform/DrawingCache.h"
 #include "platform/PictureCompositor.h"
 
 namespace platform {
@@ -70,7 +71,7 @@ struct Text::Layout {
 Text::Text(std::string text, TextStyle style, double width)
     : text(std::move(text)), style(std::move(style)), boxWidth(std::isfinite(width) && width > 0 ? width : 0) {}
 
-Text::~Text() = default;
+Text::~Text() { DrawingCache::NoteDestroyed(); }
 
 void Text::SetText(std::string value) {
     if (value == text) return;

@@ -176,33 +176,45 @@ bool FramePresenter::Present(Stage& stage) {
     const Rect repainted = stageRenderer.Render(stage, surface.get());
     if (repainted.IsEmpty()) return false;
     cairo_surface_flush(surface.get());
-    const int left = std::clamp(static_cast<int>(std::floor(repainted.Left())), 0, width);
-    const int top = std::clamp(static_cast<int>(std::floor(repainted.Top())), 0, height);
-    const int right = std::clamp(static_cast<int>(std::ceil(repainted.Right())), 0, width);
-    const int bottom = std::clamp(static_cast<int>(std::ceil(repainted.Bottom())), 0, height);
-    if (right <= left || bottom <= top) return false;
-    if (!Show({left, top, right - left, bottom - top})) return false;
+    // A drag frame may repaint two areas far apart: each is sent alone.
+    std::vector<SDL_Rect> areas;
+    const std::vector<Rect>& parts = stageRenderer.RepaintedAreas();
+    for (const Rect& part : parts.empty() ? std::vector<Rect>{repainted} : parts)
+        if (auto area = PixelArea(part)) areas.push_back(*area);
+    if (areas.empty()) return false;
+    if (!Show(areas)) return false;
     ++framesPresented;
     return true;
 }
 
+std::optional<SDL_Rect> FramePresenter::PixelArea(const Rect& area) const {
+    const int left = std::clamp(static_cast<int>(std::floor(area.Left())), 0, width);
+    const int top = std::clamp(static_cast<int>(std::floor(area.Top())), 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(area.Right())), 0, width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(area.Bottom())), 0, height);
+    if (right <= left || bottom <= top) return std::nullopt;
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 // The window's surface keeps its pixels between updates, so only the
-// repainted area is sent. A renderer's back buffer is undefined after a
-// present, so there only the upload is limited to that area.
-bool FramePresenter::Show(const SDL_Rect& area) {
+// repainted areas are sent. A renderer's back buffer is undefined after a
+// present, so there only the upload is limited to those areas.
+bool FramePresenter::Show(const std::vector<SDL_Rect>& areas) {
     if (windowSurface) {
-        if (SDL_UpdateWindowSurfaceRects(window, &area, 1) == 0) return true;
+        if (SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0) return true;
         Debug(std::string("window: the picture does not reach the window: ") + SDL_GetError());
         windowPixels = nullptr;  // asks SDL for the surface again next time
         return false;
     }
     const int stride = cairo_image_surface_get_stride(surface.get());
-    const unsigned char* pixels = cairo_image_surface_get_data(surface.get()) +
-                                  static_cast<std::ptrdiff_t>(area.y) * stride +
-                                  static_cast<std::ptrdiff_t>(area.x) * 4;
-    if (SDL_UpdateTexture(texture.get(), &area, pixels, stride) != 0) {
-        Debug(std::string("window: the picture does not upload: ") + SDL_GetError());
-        return false;
+    for (const SDL_Rect& area : areas) {
+        const unsigned char* pixels = cairo_image_surface_get_data(surface.get()) +
+                                      static_cast<std::ptrdiff_t>(area.y) * stride +
+                                      static_cast<std::ptrdiff_t>(area.x) * 4;
+        if (SDL_UpdateTexture(texture.get(), &area, pixels, stride) != 0) {
+            Debug(std::string("window: the picture does not upload: ") + SDL_GetError());
+            return false;
+        }
     }
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer.get());

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Renderer.h"
 #include "platform/desktop/SdlOwners.h"
@@ -54,7 +56,9 @@ private:
     bool FollowWindowSurface();
     bool WindowSurfaceStillShown() const;
     bool MakeTextureTargets();
-    bool Show(const SDL_Rect& area);
+    bool Show(const std::vector<SDL_Rect>& areas);
+    // An area of the picture in whole pixels inside it; none when empty.
+    std::optional<SDL_Rect> PixelArea(const Rect& area) const;
 
     SDL_Window* window = nullptr;
     // The window's surface belongs to the window; SDL replaces it after a
