@@ -194,7 +194,15 @@ bool DesktopWindow::Step(int maxWaitMs) {
         settled = false;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(WaitMs(maxWaitMs, resting))))) {
+    const int waitMs = static_cast<int>(std::ceil(WaitMs(maxWaitMs, resting)));
+    if (!resting && stage.NeedsFrames()) {
+        // While frames run, input waits for the next tick: a drag's pointer
+        // would otherwise wake the loop some hundred times a second, and its
+        // moves reach the stage once a frame anyway. Nothing runs between
+        // two ticks, so the stage sees the same events before the same tick.
+        if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+        while (SDL_PollEvent(&event)) Handle(event);
+    } else if (SDL_WaitEventTimeout(&event, waitMs)) {
         // Input meets the stage clock where it would be had every tick run.
         PassRestingTicks();
         Handle(event);
