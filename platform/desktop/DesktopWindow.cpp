@@ -32,8 +32,10 @@ DesktopWindow::~DesktopWindow() {
     stage.SetFullScreenHandler(nullptr);
     XConnectionWatch::SetLastWords(nullptr);
     // The renderer goes before its window, and both before SDL's video ends.
+    XConnectionWatch::NoteClosing(true);
     presenter.Close();
     window.reset();
+    XConnectionWatch::NoteClosing(false);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -145,7 +147,8 @@ void DesktopWindow::Run() {
     // However the loop ended (exit request, close, a lost window), nothing
     // goes on sounding while the program winds down.
     stage.GetAudio().StopAll();
-    if (XConnectionWatch::Lost() && XConnectionWatch::Watching()) EndWithoutTheLostConnection();
+    if (XConnectionWatch::Watching() && (XConnectionWatch::Lost() || XConnectionWatch::ProbeClosed()))
+        EndWithoutTheLostConnection();
 }
 
 // SDL cannot close a window on a dead X connection: hiding it waits for an

@@ -2,6 +2,8 @@
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <cstdio>
@@ -50,7 +52,18 @@ int OnXError(Display* display, XErrorEvent* error) {
 // The window's own connection: returning lets the X library mark the
 // display dead instead of exiting (every later request on it does
 // nothing), and the loop ends at its next turn.
-void OnXConnectionLost(Display*, void*) { XConnectionWatch::NoteLost("the X connection was lost"); }
+// Once the window is being closed there is no next turn: the X library
+// would wait for its answer on the dead display for ever, so the program
+// ends there, as the close it was doing would end it.
+std::atomic<bool> closingWindow{false};
+
+void OnXConnectionLost(Display*, void*) {
+    XConnectionWatch::NoteLost("the X connection was lost");
+    if (!closingWindow.load()) return;
+    Debug("window: the X connection was lost while the window closed; the program ends");
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
 // Runs first for every connection. SDL keeps a second connection of its own,
 // whose loss cannot be survived (its exit handler is the X library's): the
@@ -112,6 +125,30 @@ void XConnectionWatch::SetLastWords(std::function<void()> beforeExit) {
 bool XConnectionWatch::Watching() { return watching; }
 
 bool XConnectionWatch::Lost() { return lost.load(); }
+
+void XConnectionWatch::NoteClosing(bool closing) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    closingWindow.store(closing);
+#else
+    (void)closing;
+#endif
+}
+
+bool XConnectionWatch::ProbeClosed() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!watching || !watchedDisplay) return false;
+    const int fd = ConnectionNumber(watchedDisplay);
+    pollfd socket{fd, POLLIN, 0};
+    if (poll(&socket, 1, 0) <= 0) return false;
+    char byte;
+    const bool hungUp = (socket.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    if (!hungUp && recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return false;
+    NoteLost("the X server closed the connection");
+    return true;
+#else
+    return false;
+#endif
+}
 
 std::string XConnectionWatch::Why() {
     std::lock_guard lock(whyMutex);

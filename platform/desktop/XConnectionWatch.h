@@ -27,6 +27,14 @@ public:
     static void SetLastWords(std::function<void()> beforeExit);
     // Whether the connection or the watched window was lost, and how.
     static bool Lost();
+    // Looks at the watched connection's socket without a request: true (and
+    // lost) when the server has closed it. Asked once the loop has ended,
+    // since a server that went away after the last turn would leave the
+    // window's closing waiting for ever.
+    static bool ProbeClosed();
+    // While the window closes, a lost connection ends the program at once
+    // (with 0, sounds already stopped) instead of leaving the close waiting.
+    static void NoteClosing(bool closing);
     static std::string Why();
     // What the handlers call; also how a test stands in for a lost connection.
     static void NoteLost(const std::string& why);
