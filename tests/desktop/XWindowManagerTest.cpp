@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,13 @@ public:
         }
     }
     bool Running() const { return running; }
+    // Ends the server at once, as a server that crashes or is killed.
+    void KillNow() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
 
 private:
     static void Keep(const char* name, std::optional<std::string>& kept) {
@@ -133,6 +141,31 @@ TEST(XWindowManager, WithoutOneFullScreenCoversTheScreenByHandAndLeavingPutsTheW
     EXPECT_EQ(again.y, windowed.y);
     EXPECT_EQ(again.w, windowed.w);
     EXPECT_EQ(again.h, windowed.h);
+}
+
+// A server that is gone when the window closes: the program ends with 0, as
+// the close would have ended it, and never waits for an answer for ever (a
+// close that hangs is cut short by the alarm and fails the test). Which of
+// the two connections notices first varies; a server lost during the close
+// of the window's own connection ends it from NoteClosing.
+TEST(XWindowManagerDeathTest, AServerGoneAsTheWindowClosesEndsTheProgramWithZero) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            PrivateXServer server;
+            if (!server.Running()) std::_Exit(3);
+            Stage stage;
+            auto window = std::make_unique<DesktopWindow>(stage);
+            std::string error;
+            if (!window->Open("test", &error)) std::_Exit(4);
+            for (int i = 0; i < 3; ++i) window->Step(0);
+            server.KillNow();
+            window.reset();
+            std::_Exit(5);  // the close came back on a dead connection
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A window manager announces itself on the root window; only one that lists
