@@ -458,14 +458,15 @@ void DisplayObject::Dispatch(const std::string& type, Bubbles bubbles) {
     Dispatch(event);
 }
 
-std::vector<Ref<DisplayObject>> SubtreeInOrder(DisplayObject& top) {
+std::vector<Ref<DisplayObject>> SubtreeInOrder(DisplayObject& top, Nodes nodes) {
     std::vector<Ref<DisplayObject>> order;
     std::vector<DisplayObject*> pending{&top};
     while (!pending.empty()) {
         DisplayObject* node = pending.back();
         pending.pop_back();
-        order.emplace_back(node);
-        if (const auto* children = node->ChildList())
+        const auto* children = node->ChildList();
+        if (children || nodes == Nodes::All) order.emplace_back(node);
+        if (children)
             for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
     }
     return order;

@@ -250,7 +250,10 @@ private:
 
 // The object and everything below it in tree order (parents first, bottom
 // child first), as references, so a visit may change the tree safely.
-std::vector<Ref<DisplayObject>> SubtreeInOrder(DisplayObject& top);
+// With Nodes::Containers, only the objects that hold children (the clips:
+// only they have playheads and frame actions, and most objects are drawings).
+enum class Nodes { All, Containers };
+std::vector<Ref<DisplayObject>> SubtreeInOrder(DisplayObject& top, Nodes nodes = Nodes::All);
 
 template <class T>
 Ref<T>::Ref(T* object) {

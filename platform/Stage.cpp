@@ -334,25 +334,6 @@ void Stage::RunNotices() {
     }
 }
 
-namespace {
-// The clips of a subtree in tree order (parents first, bottom child first),
-// as references: only clips have playheads and frame actions, and most of a
-// screen's objects are drawings.
-std::vector<Ref<DisplayObject>> ClipsInOrder(DisplayObject& top) {
-    std::vector<Ref<DisplayObject>> order;
-    std::vector<DisplayObject*> pending{&top};
-    while (!pending.empty()) {
-        DisplayObject* node = pending.back();
-        pending.pop_back();
-        const auto* children = node->ChildList();
-        if (!children) continue;
-        order.emplace_back(node);
-        for (auto it = children->rbegin(); it != children->rend(); ++it) pending.push_back(it->get());
-    }
-    return order;
-}
-}  // namespace
-
 template <class Visit>
 void Stage::ForEachOnStage(Visit&& visit) {
     VisitOnStage(SubtreeInOrder(*root), visit);
@@ -360,7 +341,7 @@ void Stage::ForEachOnStage(Visit&& visit) {
 
 std::shared_ptr<const std::vector<Ref<DisplayObject>>> Stage::ClipsOnStage() {
     if (!clipOrder || clipOrderTree != Clip::TreeVersion() || clipOrderChildren != Clip::ChildOrderChanges()) {
-        clipOrder = std::make_shared<const std::vector<Ref<DisplayObject>>>(ClipsInOrder(*root));
+        clipOrder = std::make_shared<const std::vector<Ref<DisplayObject>>>(SubtreeInOrder(*root, Nodes::Containers));
         clipOrderTree = Clip::TreeVersion();
         clipOrderChildren = Clip::ChildOrderChanges();
     }

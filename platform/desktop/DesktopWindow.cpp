@@ -190,7 +190,10 @@ bool DesktopWindow::Step(int maxWaitMs) {
         presenter.Present(stage);  // the first picture, before the first tick
         ReportFirstPicture();
     }
-    const bool resting = Resting();
+    // The stage is asked once a turn: whether frames run decides both rest
+    // and how the loop waits.
+    const bool framesRun = stage.NeedsFrames();
+    const bool resting = !holdingMove && !stage.NeedsRedraw() && !framesRun;
     if (resting) {
         SettleAtRest();
     } else {
@@ -198,7 +201,7 @@ bool DesktopWindow::Step(int maxWaitMs) {
     }
     SDL_Event event;
     const int waitMs = static_cast<int>(std::ceil(WaitMs(maxWaitMs, resting)));
-    if (!resting && stage.NeedsFrames()) {
+    if (framesRun) {
         // While frames run, input waits for the next tick: a drag's pointer
         // would otherwise wake the loop some hundred times a second, and its
         // moves reach the stage once a frame anyway. Nothing runs between

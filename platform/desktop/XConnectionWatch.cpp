@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "platform/Debug.h"
+#include "platform/desktop/X11Window.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
@@ -82,9 +84,8 @@ int OnXIOError(Display* display) {
 
 bool XConnectionWatch::Watch(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    const std::optional<X11Window> onX = X11WindowOf(window);
+    if (!onX) return false;
     void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!x11) {
         Debug("window: the X library is not reachable; a lost X connection ends the program with exit 1");
@@ -93,15 +94,15 @@ bool XConnectionWatch::Watch(SDL_Window* window) {
     auto setErrorHandler = reinterpret_cast<SetErrorHandlerFn>(dlsym(x11, "XSetErrorHandler"));
     auto setIOErrorExitHandler = reinterpret_cast<SetIOErrorExitHandlerFn>(dlsym(x11, "XSetIOErrorExitHandler"));
     auto setIOErrorHandler = reinterpret_cast<SetIOErrorHandlerFn>(dlsym(x11, "XSetIOErrorHandler"));
-    watchedWindow = info.info.x11.window;
-    watchedDisplay = info.info.x11.display;
+    watchedWindow = onX->window;
+    watchedDisplay = onX->display;
     if (setIOErrorHandler) setIOErrorHandler(OnXIOError);
     if (setErrorHandler) {
         XErrorHandler previous = setErrorHandler(OnXError);
         if (previous != OnXError) previousErrorHandler = previous;
     }
     if (setIOErrorExitHandler) {
-        setIOErrorExitHandler(info.info.x11.display, OnXConnectionLost, nullptr);
+        setIOErrorExitHandler(onX->display, OnXConnectionLost, nullptr);
     } else {
         Debug("window: this X library cannot survive a lost connection; losing it ends the program with exit 1");
     }

@@ -3,13 +3,15 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
+#include <optional>
 #include <vector>
+
+#include "platform/desktop/X11Window.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #endif
-
 
 namespace platform {
 namespace {
@@ -61,12 +63,11 @@ std::vector<unsigned long> RootProperty(const XCalls& x, Display* display, Atom 
 
 bool XWindowManager::HandlesFullScreen(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    const std::optional<X11Window> onX = X11WindowOf(window);
+    if (!onX) return true;
     const XCalls* x = XCalls::Get();
     if (!x) return true;  // cannot tell: SDL's way, with its wait
-    Display* display = info.info.x11.display;
+    Display* display = onX->display;
     // Atoms that were never made cannot have been set by a window manager.
     const Atom check = x->internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     const Atom supported = x->internAtom(display, "_NET_SUPPORTED", True);
