@@ -429,6 +429,11 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
     return true;
 }
 
+bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha) {
+    if (alpha >= 1) return Paint(cr, object, toDevice);
+    return false;
+}
+
 void DrawingCache::EndFrame() {
     EndAhead();
     if (frameOutputPixels > 0) outputPixels = frameOutputPixels;

@@ -71,6 +71,9 @@ public:
 
     // False when the drawing is not kept (the caller draws it directly).
     bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice);
+    // The same, composited at `alpha` (a leaf drawing faded on its own): false
+    // when it cannot be, and the caller paints it through a group.
+    bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha);
 
     // After each frame: drop the pictures of drawings destroyed since the
     // last frame, and the longest unused ones while over the memory budget.
