@@ -179,6 +179,10 @@ public:
     virtual Rect ContentBounds() const { return {}; }
     // Whether the object's own drawing covers the local point.
     virtual bool HitsContent(Point local) const { return false; }
+    // A rectangle of its own coordinates inside which the object's own
+    // drawing leaves every pixel fully opaque, whatever lies under it; empty
+    // unless that is certain. The renderer skips what lies wholly under it.
+    virtual Rect OpaqueContent() const { return {}; }
     // Draws the object's own content in its local coordinates.
     virtual void PaintContent(cairo_t* cr) const {}
     // Clips override; every other object has no children.

@@ -13,6 +13,7 @@
 #include "platform/Debug.h"
 #include "platform/DrawingCache.h"
 #include "platform/LocalMatrix.h"
+#include "platform/PaintCovers.h"
 #include "platform/Stage.h"
 #include "platform/StrokeLayer.h"
 
@@ -265,9 +266,82 @@ private:
         cr = target;
         clip = deviceClip;
         paintEnd = to;
+        FindHidden(to);
         if (cache) cache->Prepare(JobsWithin(deviceClip, from, to));
         PaintEntryAt(from);
+        hidden.clear();
     }
+
+    // What an entry's ancestry lets the cover search do with it.
+    enum : unsigned char {
+        kMayHide = 1,   // it may be left out when covered (no ancestor works on its pixels)
+        kMayCover = 2,  // its opaque drawing lands as it is (no ancestor fades, tints, filters or clips it)
+    };
+    // A paint of a large area leaves out the entries that lie wholly under
+    // the opaque drawing of an entry painted after them (a background under
+    // a full-stage scene, a panel under a panel). A small paint does not
+    // look: it seldom hides anything, and looking walks the whole list.
+    // Only the renderer's frames look (they paint with the cache); a tool's
+    // paint draws everything, and so gives the pictures to compare with.
+    static constexpr double kLeastAreaForCovers = 256.0 * 256.0;
+    void FindHidden(std::size_t to) {
+        hidden.clear();
+        if (!cache || clip.IsEmpty() || clip.width * clip.height < kLeastAreaForCovers) return;
+        NoteAncestry(to);
+        hidden.assign(to, 0);
+        covers.Clear();
+        for (std::size_t index = to; index-- > 0;) {
+            const PaintEntry& entry = entries[index];
+            const Rect reach = base.ApplyBounds(entry.extent).Intersected(clip);
+            if (reach.IsEmpty()) continue;
+            // A pixel more on every side, for anti-aliasing that spills.
+            if ((ancestry[index] & kMayHide) && covers.Hide(reach.RoundedOut().Inflated(1), entry.end)) {
+                hidden[index] = 1;
+                continue;
+            }
+            if (ancestry[index] & kMayCover) covers.Add(OpaqueDeviceArea(entry), index);
+        }
+    }
+
+    // In paint order, what each entry's ancestors allow (the list is a
+    // tree in pre-order: the entries still open are its ancestors).
+    struct OpenEntry {
+        std::size_t end;
+        unsigned char forChildren;
+    };
+    void NoteAncestry(std::size_t to) {
+        ancestry.resize(to);
+        std::vector<OpenEntry>& open = openScratch;
+        open.clear();
+        for (std::size_t index = 0; index < to; ++index) {
+            while (!open.empty() && open.back().end <= index) open.pop_back();
+            const unsigned char inherited = open.empty() ? (kMayHide | kMayCover) : open.back().forChildren;
+            const PaintEntry& entry = entries[index];
+            const DisplayObject& object = *entry.object;
+            const ColorTransform& ct = object.GetColorTransform();
+            const bool plain = object.Alpha() >= 1 && ct.IsIdentity() && object.Filters().empty() &&
+                               entry.clipAreas.empty();
+            const bool offscreen = !object.Filters().empty() || !(OnlyAlpha(ct) || PlainTint(ct));
+            ancestry[index] = plain ? inherited : inherited & ~kMayCover;
+            if (entry.end > index + 1)
+                open.push_back({entry.end, static_cast<unsigned char>(offscreen ? ancestry[index] & ~kMayHide
+                                                                                : ancestry[index])});
+        }
+    }
+
+    // The whole output pixels that an entry's own drawing leaves opaque,
+    // when it is drawn unturned (a turned rectangle is left alone).
+    Rect OpaqueDeviceArea(const PaintEntry& entry) const {
+        const Rect opaque = entry.object->OpaqueContent();
+        if (opaque.IsEmpty()) return {};
+        const Matrix toDevice = base * entry.toSpace;
+        if (toDevice.b != 0 || toDevice.c != 0 || !Drawable(toDevice)) return {};
+        const Rect device = toDevice.ApplyBounds(opaque);
+        return Rect::FromEdges(std::ceil(device.Left()), std::ceil(device.Top()), std::floor(device.Right()),
+                               std::floor(device.Bottom()));
+    }
+
+    bool IsHidden(std::size_t index) const { return index < hidden.size() && hidden[index]; }
 
     // The drawings that a paint inside `deviceClip` of the entries from
     // `from` up to `to` will reach, in paint order: shown, with content
@@ -276,7 +350,8 @@ private:
         std::vector<PaintJob> jobs;
         for (std::size_t index = from; index < to;) {
             const PaintEntry& entry = entries[index];
-            if (entry.object->Alpha() <= 0 || !base.ApplyBounds(entry.extent).Intersects(deviceClip)) {
+            if (entry.object->Alpha() <= 0 || IsHidden(index) ||
+                !base.ApplyBounds(entry.extent).Intersects(deviceClip)) {
                 index = entry.end;
                 continue;
             }
@@ -370,7 +445,7 @@ private:
     }
 
     void PaintEntryAt(std::size_t index) {
-        if (index >= paintEnd) return;
+        if (index >= paintEnd || IsHidden(index)) return;
         const PaintEntry& entry = entries[index];
         const DisplayObject& object = *entry.object;
         if (object.Alpha() <= 0) return;
@@ -517,6 +592,12 @@ private:
     cairo_t* cr = nullptr;
     Rect clip;
     std::size_t paintEnd = 0;  // entries from here on are not painted
+    // For the paint under way: the entries left out as covered (none when
+    // empty), and the scratch of the search.
+    std::vector<unsigned char> hidden;
+    std::vector<unsigned char> ancestry;
+    PaintCovers covers;
+    std::vector<OpenEntry> openScratch;
 };
 
 // A context on the target that paints inside `deviceClip` only.

@@ -49,6 +49,7 @@ Shape::~Shape() {
 std::vector<VectorPath>& Shape::EditPaths() {
     DrawingCache::BeforeChange(*this);
     cachedPrint.reset();
+    cachedOpaque.reset();
     return paths;
 }
 
@@ -478,6 +479,138 @@ void Shape::PaintContent(cairo_t* cr) const {
         }
         cairo_new_path(cr);
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+// The corners and straight edges of one closed outline, with runs of the
+// same point taken once; empty unless the path is one outline of lines and
+// curves that ends where it starts.
+struct Outline {
+    std::vector<PathSegment> steps;  // each from the end point of the one before
+    Point start;
+};
+
+std::optional<Outline> SingleOutline(const VectorPath& path) {
+    Outline outline;
+    bool started = false, closed = false;
+    for (const PathSegment& s : path.segments) {
+        switch (s.kind) {
+            case PathSegment::Kind::MoveTo:
+                if (!outline.steps.empty()) return std::nullopt;  // a second outline
+                outline.start = s.p;
+                started = true;
+                break;
+            case PathSegment::Kind::LineTo:
+            case PathSegment::Kind::CubicTo: {
+                if (!started || closed) return std::nullopt;
+                const Point from = outline.steps.empty() ? outline.start : outline.steps.back().p;
+                if (s.kind == PathSegment::Kind::LineTo && s.p == from) break;
+                outline.steps.push_back(s);
+                break;
+            }
+            case PathSegment::Kind::Close: closed = true; break;
+        }
+    }
+    if (outline.steps.empty()) return std::nullopt;
+    // The close draws the last edge back to the start.
+    if (outline.steps.back().p != outline.start)
+        outline.steps.push_back({PathSegment::Kind::LineTo, outline.start, {}, {}});
+    return outline;
+}
+
+Point StepStart(const Outline& outline, std::size_t i) { return i == 0 ? outline.start : outline.steps[i - 1].p; }
+
+// Four straight edges, each along an axis, turning at every corner.
+std::optional<Rect> PlainRectangle(const Outline& outline) {
+    if (outline.steps.size() != 4) return std::nullopt;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point from = StepStart(outline, i), to = outline.steps[i].p;
+        const bool across = from.y == to.y, down = from.x == to.x;
+        if (outline.steps[i].kind != PathSegment::Kind::LineTo || across == down) return std::nullopt;
+        const bool firstAcross = outline.start.y == outline.steps[0].p.y;
+        if (across != (firstAcross == (i % 2 == 0))) return std::nullopt;
+    }
+    const Point a = outline.start, c = outline.steps[1].p;
+    return Rect::FromEdges(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y));
+}
+
+// Four straight edges along the sides of a box and four quarter-circle
+// corners of one radius between them, as DrawRoundRect makes them: what is
+// certain to be filled is the box less a part of the radius at every side
+// (a corner's curve passes outside the point 0.35 r in from both sides).
+// Equal but for rounding in the sums that placed the points.
+bool Near(double a, double b) { return std::abs(a - b) <= 1e-6 * std::max({1.0, std::abs(a), std::abs(b)}); }
+
+std::optional<Rect> RoundedRectangle(const Outline& outline) {
+    if (outline.steps.size() != 8) return std::nullopt;
+    double left = outline.start.x, right = left, top = outline.start.y, bottom = top;
+    for (const PathSegment& s : outline.steps) {
+        left = std::min(left, s.p.x), right = std::max(right, s.p.x);
+        top = std::min(top, s.p.y), bottom = std::max(bottom, s.p.y);
+    }
+    const std::size_t firstCurve = outline.steps[0].kind == PathSegment::Kind::CubicTo ? 0 : 1;
+    const double radius = std::abs(outline.steps[firstCurve].p.x - StepStart(outline, firstCurve).x);
+    // Whether a straight edge runs the whole side between the corners.
+    auto spans = [radius](double a, double b, double low, double high) {
+        return Near(std::min(a, b), low + radius) && Near(std::max(a, b), high - radius);
+    };
+    int sides = 0;  // a bit for each side a straight edge runs along
+    for (std::size_t i = 0; i < 8; ++i) {
+        const PathSegment& s = outline.steps[i];
+        const Point from = StepStart(outline, i), to = s.p;
+        if (s.kind != (i % 2 == firstCurve ? PathSegment::Kind::CubicTo : PathSegment::Kind::LineTo))
+            return std::nullopt;
+        if (s.kind == PathSegment::Kind::LineTo) {
+            if (from.y == to.y && (to.y == top || to.y == bottom) && spans(from.x, to.x, left, right))
+                sides |= to.y == top ? 1 : 2;
+            else if (from.x == to.x && (to.x == left || to.x == right) && spans(from.y, to.y, top, bottom))
+                sides |= to.x == left ? 4 : 8;
+            else
+                return std::nullopt;
+            continue;
+        }
+        // A corner: from one side to the next, its control points inside
+        // the square between them.
+        const double dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+        if (!Near(dx, radius) || !Near(dy, radius)) return std::nullopt;
+        const Rect square = Rect::FromEdges(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                                            std::max(from.y, to.y));
+        auto inSquare = [&](Point p) {
+            return p.x >= square.Left() && p.x <= square.Right() && p.y >= square.Top() && p.y <= square.Bottom();
+        };
+        if (!inSquare(s.c1) || !inSquare(s.c2)) return std::nullopt;
+        const bool touchesSideX = from.x == left || from.x == right || to.x == left || to.x == right;
+        const bool touchesSideY = from.y == top || from.y == bottom || to.y == top || to.y == bottom;
+        if (!touchesSideX || !touchesSideY) return std::nullopt;
+    }
+    if (sides != 15 || !(radius > 0) || right - left < 2 * radius || bottom - top < 2 * radius) return std::nullopt;
+    // Small corners are flattened with an error near their own size: the
+    // straight edges alone are then taken as certain.
+    const double inset = radius < 8 ? radius : 0.35 * radius;
+    return Rect::FromEdges(left + inset, top + inset, right - inset, bottom - inset);
+}
+
+double AreaOf(const Rect& r) { return r.IsEmpty() ? 0 : r.width * r.height; }
+}  // namespace
+
+Rect Shape::OpaqueContent() const {
+    if (cachedOpaque) return *cachedOpaque;
+    Rect best;
+    for (const VectorPath& path : paths) {
+        if (!path.fill || !(path.fill->alpha >= 1)) continue;
+        const std::optional<Outline> outline = SingleOutline(path);
+        if (!outline) continue;
+        std::optional<Rect> filled = PlainRectangle(*outline);
+        if (!filled) filled = RoundedRectangle(*outline);
+        if (filled && std::isfinite(filled->x) && std::isfinite(filled->y) && std::isfinite(filled->width) &&
+            std::isfinite(filled->height) && AreaOf(*filled) > AreaOf(best))
+            best = *filled;
+    }
+    cachedOpaque = best;
+    return best;
 }
 
 }  // namespace platform

@@ -69,6 +69,9 @@ public:
 
     Rect ContentBounds() const override;
     bool HitsContent(Point local) const override;
+    // The largest rectangle that a fill at full alpha draws, when one of the
+    // paths is a plain rectangle or a rectangle with rounded corners.
+    Rect OpaqueContent() const override;
     void PaintContent(cairo_t* cr) const override;
 
 private:
@@ -82,6 +85,7 @@ private:
     Point pen;
     mutable std::optional<Rect> cachedBounds;
     mutable std::optional<std::uint64_t> cachedPrint;
+    mutable std::optional<Rect> cachedOpaque;
 };
 
 // Builds the cairo path of one vector path (shared by painting and hit tests).
