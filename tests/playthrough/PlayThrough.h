@@ -120,9 +120,10 @@ class LessonPlayThrough : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(Lesson) + name + ".mp3"; }
     static std::string Shared(const std::string& name) { return SharedSounds(Lesson) + name + ".mp3"; }
-    // The screen's clip of that name; the test fails when there is none.
-    platform::Clip* Child(Pinwheel::Base& screen, const std::string& name) {
-        platform::Clip* clip = screen.ClipByName(name);
+    // The clip of that name in the screen (or in one of its clips); the test
+    // fails when there is none.
+    platform::Clip* Child(platform::Clip& parent, const std::string& name) {
+        platform::Clip* clip = parent.ClipByName(name);
         EXPECT_NE(clip, nullptr) << name;
         return clip;
     }
