@@ -106,10 +106,17 @@ void FullRedraw(benchmark::State& state) {
     Surface surface;
     Renderer renderer;
     renderer.RenderAll(screen.stage, surface.Get());  // layouts and outlines made once, as on screen
+    renderer.RenderAll(screen.stage, surface.Get());  // and every picture kept
+    const long drawnBefore = DrawingCache::Shared().PicturesDrawn();
+    long frames = 0;
     for (auto _ : state) {
         renderer.RenderAll(screen.stage, surface.Get());
         benchmark::DoNotOptimize(cairo_image_surface_get_data(surface.Get()));
+        ++frames;
     }
+    state.counters["pictures_drawn_per_frame"] =
+        static_cast<double>(DrawingCache::Shared().PicturesDrawn() - drawnBefore) / std::max(frames, 1L);
+    state.counters["cache_mb"] = static_cast<double>(DrawingCache::Shared().Bytes()) / (1 << 20);
 }
 BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
 

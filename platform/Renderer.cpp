@@ -174,6 +174,11 @@ void ApplyGlow(Raster& raster, const GlowFilter& glow, double pixelScale) {
     }
 }
 
+// The whole pixels that lie inside the rectangle.
+Rect InnerPixels(const Rect& r) {
+    return Rect::FromEdges(std::ceil(r.Left()), std::ceil(r.Top()), std::floor(r.Right()), std::floor(r.Bottom()));
+}
+
 // --- The tree walk ---
 
 enum class Record { No, Yes };
@@ -244,10 +249,30 @@ public:
     Rect DeviceExtentOf(std::size_t index) const { return base.ApplyBounds(entries[index].extent); }
 
     // Paints the listed tree into cr, inside `deviceClip` (output pixels).
-    void Paint(cairo_t* target, const Rect& deviceClip) { PaintRange(target, deviceClip, 0, entries.size()); }
-    // Paints only what lies below the entry `index` in paint order.
-    void PaintBelow(cairo_t* target, const Rect& deviceClip, std::size_t index) {
-        PaintRange(target, deviceClip, 0, index);
+    void Paint(cairo_t* target, const Rect& deviceClip) {
+        Plan(deviceClip, entries.size(), InnerPixels(deviceClip));
+        PaintPlanned(target);
+    }
+    // The same in two steps, for a caller that paints a ground first: plans
+    // a paint of the entries before `to` inside `deviceClip`. Covers count
+    // only within `exactArea`, the whole pixels that the target's clipping
+    // lets through in full (at a clipping's anti-aliased edge an opaque
+    // drawing is blended with what lies under it). True when an opaque
+    // drawing covers all of `exactArea`.
+    bool Plan(const Rect& deviceClip, std::size_t to, const Rect& exactArea) {
+        clip = deviceClip;
+        paintEnd = std::min(to, entries.size());
+        exact = exactArea;
+        FindHidden(paintEnd);
+        return !hidden.empty() && !exact.IsEmpty() && covers.Hide(exact, 0);
+    }
+    void PaintPlanned(cairo_t* target) {
+        if (paintEnd > 0) {
+            cr = target;
+            if (cache) cache->Prepare(JobsWithin(clip, 0, paintEnd));
+            PaintEntryAt(0);
+        }
+        hidden.clear();
     }
     // Paints the entry `index` and everything above it, as if every
     // ancestor of it were a plain container (the caller makes sure they are).
@@ -261,16 +286,6 @@ public:
     }
 
 private:
-    void PaintRange(cairo_t* target, const Rect& deviceClip, std::size_t from, std::size_t to) {
-        if (entries.empty() || from >= to) return;
-        cr = target;
-        clip = deviceClip;
-        paintEnd = to;
-        FindHidden(to);
-        if (cache) cache->Prepare(JobsWithin(deviceClip, from, to));
-        PaintEntryAt(from);
-        hidden.clear();
-    }
 
     // What an entry's ancestry lets the cover search do with it.
     enum : unsigned char {
@@ -299,7 +314,7 @@ private:
                 hidden[index] = 1;
                 continue;
             }
-            if (ancestry[index] & kMayCover) covers.Add(OpaqueDeviceArea(entry), index);
+            if (ancestry[index] & kMayCover) covers.Add(OpaqueDeviceArea(entry).Intersected(exact), index);
         }
     }
 
@@ -336,9 +351,7 @@ private:
         if (opaque.IsEmpty()) return {};
         const Matrix toDevice = base * entry.toSpace;
         if (toDevice.b != 0 || toDevice.c != 0 || !Drawable(toDevice)) return {};
-        const Rect device = toDevice.ApplyBounds(opaque);
-        return Rect::FromEdges(std::ceil(device.Left()), std::ceil(device.Top()), std::floor(device.Right()),
-                               std::floor(device.Bottom()));
+        return InnerPixels(toDevice.ApplyBounds(opaque));
     }
 
     bool IsHidden(std::size_t index) const { return index < hidden.size() && hidden[index]; }
@@ -595,6 +608,7 @@ private:
     // For the paint under way: the entries left out as covered (none when
     // empty), and the scratch of the search.
     std::vector<unsigned char> hidden;
+    Rect exact;
     std::vector<unsigned char> ancestry;
     PaintCovers covers;
     std::vector<OpenEntry> openScratch;
@@ -629,18 +643,22 @@ void PaintStage(TreePainter& painter, const Matrix& fit, const Stage& stage, cai
                 const Rect& deviceClip, std::uint32_t barsColour = 0x000000,
                 std::optional<std::size_t> below = std::nullopt) {
     cairo_t* cr = ClippedContext(target, deviceClip);
-    SetCairoColor(cr, barsColour, 1);
-    cairo_paint(cr);
     const Rect stageArea = StageArea(fit, stage);
-    SetCairoColor(cr, kStageColor, 1);
-    cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
-    cairo_fill(cr);
-    ClipToStage(cr, stageArea);
     const Rect treeClip = deviceClip.Intersected(stageArea.RoundedOut());
-    if (below)
-        painter.PaintBelow(cr, treeClip, *below);
-    else
-        painter.Paint(cr, treeClip);
+    // Where the stage fills every pixel of the clip and the tree covers it
+    // with an opaque drawing (a full-stage background), the ground would be
+    // painted over in full.
+    const Rect exact = InnerPixels(deviceClip.Intersected(stageArea));
+    const bool coveredAll = painter.Plan(treeClip, below.value_or(SIZE_MAX), exact);
+    if (!(coveredAll && exact == deviceClip)) {
+        SetCairoColor(cr, barsColour, 1);
+        cairo_paint(cr);
+        SetCairoColor(cr, kStageColor, 1);
+        cairo_rectangle(cr, stageArea.x, stageArea.y, stageArea.width, stageArea.height);
+        cairo_fill(cr);
+    }
+    ClipToStage(cr, stageArea);
+    painter.PaintPlanned(cr);
     FinishStagePaint(cr, target);
 }
 

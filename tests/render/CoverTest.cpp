@@ -3,6 +3,7 @@
 // full repaint of everything gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -136,6 +137,32 @@ const std::vector<CoverCase>& CoverCases() {
     return cases;
 }
 
+// The stage painted directly at the renderer's fit: every drawing
+// rasterised, none left out.
+void ExpectSameAsDirectPaint(Stage& stage, const Picture& rendered, const std::string& what) {
+    Picture fresh(rendered.Width(), rendered.Height());
+    fresh.Fill(0x000000);
+    const Matrix fit = Renderer::Fit(stage.Width(), stage.Height(), fresh.Width(), fresh.Height());
+    const Rect area = fit.ApplyBounds({0, 0, stage.Width(), stage.Height()});
+    cairo_t* cr = cairo_create(fresh.Surface());
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    const cairo_matrix_t m{fit.a, fit.b, fit.c, fit.d, fit.tx, fit.ty};
+    cairo_set_matrix(cr, &m);
+    Renderer::PaintObject(cr, stage.Root());
+    cairo_destroy(cr);
+    // At a stage edge inside a pixel, a picture composited through the
+    // stage's clipping blends its own edge again: only the whole pixels of
+    // the stage are compared.
+    int different = 0;
+    for (int y = static_cast<int>(std::ceil(area.Top())); y < static_cast<int>(std::floor(area.Bottom())); ++y)
+        for (int x = static_cast<int>(std::ceil(area.Left())); x < static_cast<int>(std::floor(area.Right())); ++x)
+            different += !fixture::ColorNear(rendered.Argb(x, y), fresh.Argb(x, y), 2);
+    EXPECT_EQ(different, 0) << what;
+}
+
 // The square on the stage, then whatever the case adds.
 CountingSquare& Build(Stage& stage, const CoverCase& c) {
     auto square = Make<CountingSquare>(40);
@@ -147,7 +174,10 @@ CountingSquare& Build(Stage& stage, const CoverCase& c) {
 
 TEST(Covers, ADrawingIsLeftOutOnlyWhenSomethingOpaqueSurelyLiesOverAllOfIt) {
     for (const CoverCase& c : CoverCases()) {
-        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1600, 900}, std::pair{1024, 576}}) {
+        // Sizes of the stage's shape, and two that bar it at a scale that
+        // puts the stage's far edge inside a pixel.
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1600, 900}, std::pair{1024, 576},
+                                            std::pair{1366, 768}, std::pair{1001, 800}}) {
             const std::string what = std::string(c.what) + " at " + std::to_string(width);
             Stage stage;
             CountingSquare& square = Build(stage, c);
@@ -155,7 +185,7 @@ TEST(Covers, ADrawingIsLeftOutOnlyWhenSomethingOpaqueSurelyLiesOverAllOfIt) {
             Renderer renderer;
             renderer.RenderAll(stage, picture.Surface());
             EXPECT_EQ(square.paints == 0, c.hidden) << what;
-            ExpectSameAsFullRepaint(stage, picture, what);
+            ExpectSameAsDirectPaint(stage, picture, what);
         }
     }
 }
