@@ -477,6 +477,7 @@ private:
             return;
         }
         if (alpha <= 0) return;
+        if (!tinted && PaintFadedLeaf(index, alpha)) return;
         // The group is made and composited in output pixels, so that it lines
         // up with the target whatever the objects' own matrices are.
         CairoSavedState state(cr);
@@ -496,6 +497,19 @@ private:
             cairo_paint_with_alpha(cr, alpha);
         }
         cairo_pattern_destroy(group);
+    }
+
+    // A drawing faded on its own (no children, no clipping) is its kept
+    // picture composited at its alpha, when the cache can: no group then.
+    bool PaintFadedLeaf(std::size_t index, double alpha) {
+        const PaintEntry& entry = entries[index];
+        if (!cache || entry.end != index + 1 || !entry.clipAreas.empty() || entry.object->ChildList() ||
+            entry.contentExtent.IsEmpty())
+            return false;
+        if (!base.ApplyBounds(entry.contentExtent).Intersects(clip)) return true;
+        const Matrix toDevice = base * entry.toSpace;
+        if (!Drawable(toDevice)) return true;
+        return cache->Paint(cr, *entry.object, toDevice, alpha);
     }
 
     // Nothing of a clipped subtree reaches past its clipping (one pixel of

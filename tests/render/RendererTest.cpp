@@ -99,6 +99,31 @@ TEST(Effects, AlphaFadesTheClipAsOneGroup) {
     EXPECT_TRUE(ColorNear(picture.Rgb(85, 40), 0x8080FF));
 }
 
+TEST(Effects, ADrawingFadedOnItsOwnLooksTheSameFromItsKeptPicture) {
+    // A ring like the speaker's pulse over a drawing, and a text, faded by
+    // steps: each frame, and a repaint from the kept pictures, must equal a
+    // full repaint.
+    Stage stage(200, 100);
+    AddRect(stage.Root(), 20, 20, 60, 60, kBlue);
+    auto ring = Make<Shape>();
+    ring->SetLineStyle(6, 0xFF8800);
+    ring->DrawCircle(0, 0, 30);
+    Shape& shown = stage.Root().Add(std::move(ring));
+    shown.SetPosition({60.5, 50});
+    Text& caption = stage.Root().Add(Make<Text>("hello", TextStyle{"Andika", 24, 0x202020}));
+    caption.SetPosition({110, 30});
+    Picture picture(300, 150);
+    Renderer renderer;
+    for (double alpha : {1.0, 0.8, 0.8, 0.5, 0.25, 0.25, 0.0, 1.0}) {
+        shown.SetAlpha(alpha);
+        caption.SetAlpha(1 - alpha / 2);
+        renderer.Render(stage, picture.Surface());
+        ExpectSameAsFullRepaint(stage, picture, "alpha " + std::to_string(alpha));
+        renderer.RenderAll(stage, picture.Surface());
+        ExpectSameAsFullRepaint(stage, picture, "repainted at alpha " + std::to_string(alpha));
+    }
+}
+
 TEST(Effects, GlowLightsTheEdgeOfTheShape) {
     struct Case {
         const char* name;
