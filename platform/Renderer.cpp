@@ -14,6 +14,8 @@
 #include "platform/DrawingCache.h"
 #include "platform/LocalMatrix.h"
 #include "platform/PaintCovers.h"
+#include "platform/PaintLayers.h"
+#include "platform/PictureCompositor.h"
 #include "platform/Stage.h"
 #include "platform/StrokeLayer.h"
 
@@ -225,6 +227,8 @@ public:
 
     // The list, for the next frame's measure.
     std::vector<PaintEntry> TakeEntries() { return std::move(entries); }
+    // Layers of subtrees with effects are kept there from frame to frame.
+    void KeepLayersIn(PaintLayers* kept) { layers = kept; }
 
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
         entries.clear();
@@ -564,44 +568,74 @@ private:
 
     // Filters and general colour transforms work on the pixels of the
     // subtree: it is painted into a raster of its own, wide enough around
-    // the clip that a blur reads true pixels up to the clip's edge.
+    // the clip that a blur reads true pixels up to the clip's edge. A layer
+    // of the whole subtree is kept for the next frames while it stays as it
+    // is (within the clip its pixels are those of a layer of the clip's
+    // part), unless something in it changes without a new stamp.
     void PaintOffscreen(std::size_t index, const Rect& deviceExtent) {
-        const DisplayObject& object = *entries[index].object;
+        const PaintEntry& entry = entries[index];
+        DisplayObject& object = *entry.object;
         double reach = 0;
         for (const GlowFilter& glow : object.Filters()) reach += GlowReach(glow) * pixelScale;
         const Rect area = deviceExtent.Intersected(clip.Inflated(reach)).RoundedOut();
         if (area.IsEmpty()) return;
-        cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
-                                                            static_cast<int>(area.height));
-        if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
+        const Rect whole = deviceExtent.RoundedOut();
+        if (layers && entry.reusable && whole.width * whole.height <= PaintLayers::kMostLayerPixels) {
+            const Matrix toDevice = base * entry.toSpace;
+            cairo_surface_t* kept = layers->Find(object, entry.stamp, toDevice, whole);
+            if (!kept) {
+                if (SurfaceOwner made = EffectsLayer(index, whole)) {
+                    kept = made.get();
+                    layers->Keep(object, entry.stamp, toDevice, whole, std::move(made));
+                }
+            }
+            if (kept) {
+                CompositeLayer(kept, whole, object.Alpha());
+                return;
+            }
+        }
+        const SurfaceOwner layer = EffectsLayer(index, area);
+        if (!layer) {
             Debug("renderer: no memory for the effects layer of " + object.Name() + "; drawn without effects");
-            cairo_surface_destroy(layer);
             PaintSubtree(index);
             return;
         }
-        cairo_surface_set_device_offset(layer, -area.x, -area.y);
+        CompositeLayer(layer.get(), area, object.Alpha());
+    }
+
+    // The subtree painted into a raster of `area` (output pixels), its
+    // colour transform and filters applied; null without memory.
+    SurfaceOwner EffectsLayer(std::size_t index, const Rect& area) {
+        const DisplayObject& object = *entries[index].object;
+        SurfaceOwner layer(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
+                                                      static_cast<int>(area.height)));
+        if (cairo_surface_status(layer.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        cairo_surface_set_device_offset(layer.get(), -area.x, -area.y);
         cairo_t* outer = cr;
         const Rect outerClip = clip;
-        cr = cairo_create(layer);
+        cr = cairo_create(layer.get());
         clip = area;
         PaintSubtree(index);
         cairo_destroy(cr);
         cr = outer;
         clip = outerClip;
 
-        cairo_surface_flush(layer);
-        Raster raster(layer);
+        cairo_surface_flush(layer.get());
+        Raster raster(layer.get());
         const ColorTransform& ct = object.GetColorTransform();
         if (!ct.IsIdentity()) ApplyColorTransform(raster, ct);
         for (const GlowFilter& glow : object.Filters()) ApplyGlow(raster, glow, pixelScale);
-        cairo_surface_mark_dirty(layer);
-        cairo_surface_set_device_offset(layer, 0, 0);
+        cairo_surface_mark_dirty(layer.get());
+        cairo_surface_set_device_offset(layer.get(), 0, 0);
+        return layer;
+    }
 
+    void CompositeLayer(cairo_surface_t* layer, const Rect& area, double alpha) {
+        PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
         CairoSavedState state(cr);
         cairo_identity_matrix(cr);
         cairo_set_source_surface(cr, layer, area.x, area.y);
-        cairo_paint_with_alpha(cr, object.Alpha());
-        cairo_surface_destroy(layer);
+        cairo_paint_with_alpha(cr, alpha);
     }
 
     Matrix base;
@@ -621,6 +655,7 @@ private:
     std::size_t paintEnd = 0;  // entries from here on are not painted
     // For the paint under way: the entries left out as covered (none when
     // empty), and the scratch of the search.
+    PaintLayers* layers = nullptr;
     std::vector<unsigned char> hidden;
     Rect exact;
     std::vector<unsigned char> ancestry;
@@ -848,6 +883,11 @@ void PaintBars(cairo_surface_t* target, const DeviceBox& box, std::uint32_t colo
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
+PaintLayers& Renderer::Layers() {
+    if (!effectLayers) effectLayers = std::make_unique<PaintLayers>();
+    return *effectLayers;
+}
+
 void Renderer::SetLetterboxColour(std::uint32_t rgb) {
     setColour = rgb & 0xFFFFFF;
     lastTarget = nullptr;  // the next render repaints everything
@@ -908,6 +948,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     const StageDamage damage = stage.TakeDamageParts();
     if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged(), &lastMeasure->entries);
+    painter.KeepLayersIn(&Layers());
     painter.Measure(stage.Root(), Matrix{});
     auto toDevice = [&](const Rect& area) {
         const Rect onStage = area.Intersected(stageRect);
@@ -930,6 +971,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
         for (const Rect& area : repaintedAreas) PaintStage(painter, fit, stage, target, area, barsColour);
     }
     DrawingCache::Shared().EndFrame();
+    Layers().EndFrame();
     lastMeasure->entries = painter.TakeEntries();
     Rect repainted;
     for (const Rect& area : repaintedAreas) repainted = repainted.United(area);
@@ -950,12 +992,14 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     stage.TakeDamage();  // everything is repainted; what changed no longer matters
     const Matrix fit = Fit(stage.Width(), stage.Height(), width, height);
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared());
+    painter.KeepLayersIn(&Layers());
     painter.Measure(stage.Root(), Matrix{});
     barsColour = setColour;
     if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
     const Rect whole{0, 0, static_cast<double>(width), static_cast<double>(height)};
     PaintStage(painter, fit, stage, target, whole, barsColour);
     DrawingCache::Shared().EndFrame();
+    Layers().EndFrame();
     FollowPage(fit, stage, target, whole);
     repaintedAreas = {whole};
     lastMeasure->entries = painter.TakeEntries();

@@ -17,6 +17,7 @@ namespace platform {
 class Stage;
 class DisplayObject;
 class Backdrop;
+class PaintLayers;
 struct TreeMemory;
 
 class Renderer {
@@ -74,6 +75,9 @@ private:
     // The renderer's last measure of the tree, whose unchanged parts the
     // next frame keeps.
     std::unique_ptr<TreeMemory> lastMeasure;
+    // The kept pixels of subtrees painted with effects.
+    std::unique_ptr<PaintLayers> effectLayers;
+    PaintLayers& Layers();
     std::uint32_t setColour = 0x000000;
     std::uint32_t barsColour = 0x000000;
     bool followsPage = false;

@@ -470,3 +470,48 @@ TEST(Damage, KeptMeasuresFollowEveryChange) {
         ExpectSameAsFullRepaint(stage, picture, "change " + std::to_string(step++));
     }
 }
+
+// A glowing or recoloured subtree is kept as a layer while it stays as it
+// is; every change in it, of it, or around it must still show, and a
+// repaint of part of it from the kept layer must equal a full repaint.
+TEST(Damage, KeptEffectLayersFollowEveryChange) {
+    Stage stage(400, 200);
+    Clip& glowing = fixture::AddClip(stage.Root(), "glowing", 60, 50);
+    Clip& part = fixture::AddBox(glowing, "part", 0, 0, 40, 40, kRed);
+    fixture::AddBox(glowing, "other part", 30, 20, 30, 30, kBlue);
+    glowing.SetFilters({GlowFilter{0x00AA00, 1, 12, 12, 2, 2, false, false}});
+    Clip& recoloured = fixture::AddBox(stage.Root(), "recoloured", 250, 60, 50, 50, kBlue);
+    ColorTransform halfRed;
+    halfRed.redMultiplier = 0.5;
+    halfRed.redOffset = 100;
+    recoloured.SetColorTransform(halfRed);
+    Clip& passer = fixture::AddBox(stage.Root(), "passer", 0, 120, 30, 30, 0x888888);
+    Picture picture(600, 300);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    const std::function<void()> changes[] = {
+        [&] { passer.SetPosition({70, 60}); },  // over part of the glow: repainted from the kept layer
+        [&] { passer.SetPosition({260, 70}); },
+        [&] { part.SetX(part.X() + 7); },
+        [&] {
+            auto* drawing = dynamic_cast<Shape*>(part.ChildAt(0));
+            drawing->BeginFill(0xFFFF00);
+            drawing->DrawRect(10, 10, 10, 10);
+            drawing->EndFill();
+        },
+        [&] { glowing.SetX(glowing.X() + 0.5); },
+        [&] { glowing.SetAlpha(0.6); },
+        [&] { glowing.SetFilters({GlowFilter{0xFF00FF, 1, 20, 4, 3, 1, true, false}}); },
+        [&] { recoloured.SetTint(0x00FF00); },
+        [&] { recoloured.ChildAt(0)->SetScaleX(1.5); },
+        [&] { glowing.RemoveChild(part); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        renderer.Render(stage, picture.Surface());
+        ExpectSameAsFullRepaint(stage, picture, "change " + std::to_string(step));
+        renderer.RenderAll(stage, picture.Surface());
+        ExpectSameAsFullRepaint(stage, picture, "repainted after change " + std::to_string(step++));
+    }
+}
