@@ -268,7 +268,7 @@ public:
         paintEnd = std::min(to, entries.size());
         exact = exactArea;
         FindHidden(paintEnd);
-        return !hidden.empty() && !exact.IsEmpty() && covers.Hide(exact, 0);
+        return !hidden.empty() && !exact.IsEmpty() && (covers.HideUnderOne(exact, 0) || covers.HideUnderAll(exact));
     }
     void PaintPlanned(cairo_t* target) {
         if (paintEnd > 0) {
@@ -308,13 +308,18 @@ private:
         if (!cache || clip.IsEmpty() || clip.width * clip.height < kLeastAreaForCovers) return;
         NoteAncestry(to);
         hidden.assign(to, 0);
-        covers.Clear();
+        covers.Reset(exact);
         for (std::size_t index = to; index-- > 0;) {
             const PaintEntry& entry = entries[index];
             const Rect reach = base.ApplyBounds(entry.extent).Intersected(clip);
             if (reach.IsEmpty()) continue;
-            // A pixel more on every side, for anti-aliasing that spills.
-            if ((ancestry[index] & kMayHide) && covers.Hide(reach.RoundedOut().Inflated(1), entry.end)) {
+            // A pixel more on every side, for anti-aliasing that spills. The
+            // covers of an entry's own descendants count only for an entry
+            // without any.
+            const Rect area = reach.RoundedOut().Inflated(1);
+            const bool leaf = entry.end == index + 1;
+            if ((ancestry[index] & kMayHide) &&
+                (covers.HideUnderOne(area, entry.end) || (leaf && covers.HideUnderAll(area)))) {
                 hidden[index] = 1;
                 continue;
             }

@@ -79,6 +79,32 @@ const std::vector<CoverCase>& CoverCases() {
          true},
         {"a rectangle scaled up", {600, 300},
          [](Clip& root, DisplayObject&) { AddRectangle(root, 0, 0, 640, 360).SetScale(2); }, true},
+        {"two rectangles that overlap over it", {600, 300},
+         [](Clip& root, DisplayObject&) {
+             AddRectangle(root, 0, 0, 630, 720);
+             Clip& holder = fixture::AddClip(root, "holder");
+             AddRectangle(holder, 610, 200, 300, 300);
+         },
+         true},
+        {"rectangles at both sides of the square's clip, which holds one between them", {600, 300},
+         [](Clip& root, DisplayObject& square) {
+             // Only with the clip's own rectangle is all of the clip covered:
+             // the clip must still be painted, the square alone is hidden.
+             Clip& holder = fixture::AddClip(root, "holder");
+             holder.Adopt(square);
+             AddRectangle(holder, 620, 100, 100, 500);
+             AddRectangle(root, 0, 0, 640, 720);
+             AddRectangle(root, 700, 0, 580, 720);
+             AddRectangle(root, 0, 0, 1280, 110);
+             AddRectangle(root, 0, 590, 1280, 130);
+         },
+         true},
+        {"two rectangles with a gap between them across it", {600, 300},
+         [](Clip& root, DisplayObject&) {
+             AddRectangle(root, 0, 0, 619, 720);
+             AddRectangle(root, 621, 0, 659, 720);
+         },
+         false},
         {"the square glowing inside a covered clip", {600, 300},
          [](Clip& root, DisplayObject& square) {
              square.SetFilters({GlowFilter{0xFF0000, 1, 10, 10, 2, 1, false, false}});
