@@ -8,6 +8,7 @@
 #include <fstream>
 #include <new>
 
+#include "platform/movie/DirectMovieReader.h"
 #include "platform/movie/JsonPlace.h"
 #include "platform/movie/MovieLimits.h"
 #include "platform/movie/MovieValidator.h"
@@ -410,6 +411,16 @@ Movie ReadMovie(const JsonPlace& top) {
 }  // namespace
 
 Result<Movie> MovieReader::Parse(std::string_view text, const std::string& fileName) {
+    if (text.size() > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
+    if (auto nesting = CheckNesting(text)) return MovieError{fileName, nesting->place, nesting->message};
+    // A plainly valid file is read in one pass; any other is read again
+    // through a document, which finds what is wrong and words the error.
+    if (auto movie = DirectMovieReader::Read(text))
+        if (!MovieValidator::Check(*movie, fileName)) return std::move(*movie);
+    return ParseThroughDocument(text, fileName);
+}
+
+Result<Movie> MovieReader::ParseThroughDocument(std::string_view text, const std::string& fileName) {
     if (text.size() > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
     if (auto nesting = CheckNesting(text)) return MovieError{fileName, nesting->place, nesting->message};
     try {
