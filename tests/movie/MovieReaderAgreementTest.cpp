@@ -1,0 +1,149 @@
+// The one-pass reader against the document reader: whatever file the
+// one-pass reader takes, it reads exactly as the document reader does, and
+// every file it is unsure of still reads (or fails) as before. The shipped
+// movies must all take the one-pass way, or opening a screen is slow again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/movie/DirectMovieReader.h"
+#include "platform/movie/MovieReader.h"
+#include "platform/movie/MovieValidator.h"
+#include "platform/movie/MovieWriter.h"
+
+using namespace platform::movie;
+
+namespace {
+
+const std::string kFile = "Volume3/lession1/game1.movie.json";
+
+enum class Way { Direct, Document };
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The written text tells apart what operator== does not: -0 from 0, and
+// whole numbers from fractions in free data.
+void ExpectSameMovie(const Movie& direct, const Movie& document, const std::string& what) {
+    EXPECT_EQ(direct, document) << what;
+    EXPECT_EQ(MovieWriter::Write(direct), MovieWriter::Write(document)) << what;
+}
+
+// Reads the text both ways; Parse must give what the document reader gives.
+void ExpectAgreement(const std::string& text, Way expected, const std::string& what) {
+    const auto direct = DirectMovieReader::Read(text);
+    const auto document = MovieReader::ParseThroughDocument(text, kFile);
+    const auto parsed = MovieReader::Parse(text, kFile);
+    EXPECT_EQ(direct.has_value(), expected == Way::Direct) << what;
+    if (direct) {
+        if (auto refused = MovieValidator::Check(*direct, kFile)) {
+            ASSERT_FALSE(document) << what;
+            EXPECT_EQ(document.Error(), *refused) << what;
+        } else {
+            ASSERT_TRUE(document) << what << ": " << document.Error().Describe();
+            ExpectSameMovie(*direct, *document, what);
+        }
+    }
+    ASSERT_EQ(parsed.HasValue(), document.HasValue()) << what;
+    if (document)
+        ExpectSameMovie(*parsed, *document, what);
+    else
+        EXPECT_EQ(parsed.Error(), document.Error()) << what;
+}
+
+std::string Screen(const std::string& children, const std::string& symbolMore = "") {
+    return R"({"root": "s", "symbols": [{"id": "s", "frames": 4)" + symbolMore + R"(, "layers": [{"children": [)" +
+           children + "]}]}]}";
+}
+
+TEST(MovieReaderAgreement, EdgesOfJsonReadAsTheDocumentReaderReadsThem) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Way way;
+    };
+    const std::vector<Case> cases = {
+        {"comments and CRLF", "// a screen\r\n{/* root */ \"root\": \"s\", \"symbols\": [{\"id\": \"s\"}]} // end", Way::Direct},
+        {"simple escapes", Screen(R"({"text": "say \"hi\"\\\n\t\/"})"), Way::Direct},
+        {"UTF-8 text", Screen("{\"text\": \"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8D\x8E\"}"), Way::Direct},
+        {"a \\u escape", Screen(R"({"text": "caf\u00e9 \ud83c\udf4e"})"), Way::Document},
+        {"negative zero", Screen(R"({"text": "a", "x": -0, "y": -0.0})"), Way::Direct},
+        {"whole frames written as fractions", Screen(R"({"text": "a", "firstFrame": 2.0, "lastFrame": 3e0})"), Way::Direct},
+        {"numbers of every kind in data",
+         Screen(R"({"text": "a", "data": {"big": 18446744073709551615, "low": -9223372036854775808, "bigger": 18446744073709551616, "two": 2, "half": 2.0, "tiny": 1e-300, "list": [true, false, null, "x", {}]}})"),
+         Way::Direct},
+        {"a name given twice in data keeps the last", Screen(R"({"text": "a", "data": {"n": 1, "n": {"m": 2}}})"), Way::Direct},
+        {"a field given twice", R"({"root": "x", "root": "s", "symbols": [{"id": "s"}]})", Way::Document},
+        {"a field given twice, the first one bad", Screen(R"({"text": "a", "x": "left", "x": 4})"), Way::Document},
+        {"a byte order mark", "\xEF\xBB\xBF{\"root\": \"s\", \"symbols\": [{\"id\": \"s\"}]}", Way::Document},
+        {"a label target before the labels",
+         R"({"root": "s", "symbols": [{"id": "s", "frames": 5, "actions": [{"frame": 1, "do": "stopAt", "target": "end"}], "labels": [{"name": "end", "frame": 5}]}]})",
+         Way::Direct},
+        {"an underflowing number", Screen(R"({"text": "a", "x": 1e-400})"), Way::Document},
+        {"an overflowing number", Screen(R"({"text": "a", "data": {"n": 1e400}})"), Way::Document},
+        {"leading zero", Screen(R"({"text": "a", "x": 01})"), Way::Document},
+        {"trailing text", R"({"root": "s", "symbols": [{"id": "s"}]} x)", Way::Document},
+        {"an unclosed comment", R"({"root": "s", "symbols": [{"id": "s"}]} /* x)", Way::Document},
+        {"a control character in a string", Screen("{\"text\": \"a\tb\"}"), Way::Document},
+        {"an overlong UTF-8 form", Screen("{\"text\": \"\xC0\xAF\"}"), Way::Document},
+        {"a UTF-8 surrogate", Screen("{\"text\": \"\xED\xA0\x80\"}"), Way::Document},
+        {"a cut UTF-8 sequence", Screen("{\"text\": \"\xE2\x82\"}"), Way::Document},
+        {"a NUL byte", std::string(R"({"root": "s", "symbols": [{"id": "s"}]})") + '\0', Way::Document},
+        {"a movie the checks refuse", Screen(R"({"symbol": "missing"})"), Way::Direct},
+        {"shapes, texts, pictures and instances of every form",
+         R"({"version": 1, "frameRate": 30, "width": 800, "height": 600, "root": "s", "symbols": [
+              {"id": "s2"},
+              {"id": "s", "frames": 4, "class": "Codes::Index", "data": {"hint": 1}, "labels": [{"frame": 2, "name": "b"}],
+               "actions": [{"frame": 1, "do": "sound", "sound": "a.mp3"}, {"do": "playFrom", "target": 2, "frame": 4}, {"frame": 2, "do": "play"}],
+               "layers": [{"name": "back"}, {"children": [
+                 {"shape": {"roundRect": [0, 0, 10, 10], "radius": 2, "fill": {"alpha": 0.5}, "stroke": {"color": "#0A0b0C"}}},
+                 {"shape": {"polygon": [[0, 0], [1, 2], [3, -4]], "fill": "#FFFFFF"}},
+                 {"shape": {"path": "M 0 0 L 10 0 Z", "stroke": {"width": 0, "alpha": 0.25}}},
+                 {"image": {"file": "a.PNG", "width": -1, "height": 0}, "name": "pic", "lastFrame": 3},
+                 {"image": "b.png", "scaleX": -2, "scaleY": 0.5, "visible": false},
+                 {"text": {"text": "t", "font": "DejaVu Sans", "size": 12, "color": "#123456", "bold": true, "align": "right", "width": 80}},
+                 {"symbol": "s2", "clipRect": [0, 0, 5, 5], "firstFrame": 1, "lastFrame": 0,
+                  "keys": [{"frame": 1, "tween": true, "visible": false}, {"frame": 3, "rotation": 90, "skew": 1, "alpha": 0}]}
+               ]}]}]})",
+         Way::Direct},
+    };
+    for (const Case& c : cases) ExpectAgreement(c.text, c.way, c.what);
+}
+
+TEST(MovieReaderAgreement, NegativeZeroIsReadAsTheDocumentReaderReadsIt) {
+    const auto direct = DirectMovieReader::Read(Screen(R"({"text": "a", "x": -0, "y": -0.0})"));
+    ASSERT_TRUE(direct);
+    const Keyframe& key = direct->symbols[0].layers[0].children[0].keys[0];
+    EXPECT_FALSE(std::signbit(key.x));  // a whole number: read as the integer 0
+    EXPECT_TRUE(std::signbit(key.y));
+}
+
+// The asset set written beside the programs and the fuzzer's seed movies.
+TEST(MovieReaderAgreement, EveryShippedMovieIsReadInOnePass) {
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path bin = PINWHEEL_BIN_DIR;
+    const std::filesystem::path seeds = std::filesystem::path(PINWHEEL_SOURCE_DIR) / "fuzz/corpus";
+    for (const auto& folder : {bin / "Volume3", seeds}) {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != std::filesystem::end(it); ++it)
+            if (it->path().string().ends_with(MovieReader::extension)) files.push_back(it->path());
+    }
+    if (std::filesystem::exists(bin / "index.movie.json")) files.push_back(bin / "index.movie.json");
+    if (files.size() < 3) GTEST_SKIP() << "the asset set is not built";
+    for (const auto& file : files) {
+        const std::string text = ReadAll(file);
+        const auto direct = DirectMovieReader::Read(text);
+        ASSERT_TRUE(direct) << file << " is not read in one pass";
+        EXPECT_FALSE(MovieValidator::Check(*direct, file.string())) << file;
+        const auto document = MovieReader::ParseThroughDocument(text, file.string());
+        ASSERT_TRUE(document) << document.Error().Describe();
+        ExpectSameMovie(*direct, *document, file.string());
+    }
+}
+
+}  // namespace
