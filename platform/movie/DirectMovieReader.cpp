@@ -462,7 +462,7 @@ Movie MovieOf(JsonScanner& in) {
 
 std::optional<Movie> DirectMovieReader::Read(std::string_view text) {
     try {
-        JsonScanner in(text);
+        JsonScanner in(text, L::jsonDepth);
         Movie movie = MovieOf(in);
         in.ExpectEnd();
         return movie;

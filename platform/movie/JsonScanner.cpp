@@ -26,7 +26,8 @@ bool LeadOf(unsigned char lead, Utf8Lead& out) {
 }
 }  // namespace
 
-JsonScanner::JsonScanner(std::string_view text) : at(text.data()), end(text.data() + text.size()) {
+JsonScanner::JsonScanner(std::string_view text, int maxDepth)
+    : at(text.data()), end(text.data() + text.size()), maxDepth(maxDepth) {
     // The document parser skips a byte order mark and treats a NUL in a
     // comment in its own way; neither is worth copying.
     if (text.empty() || static_cast<unsigned char>(text.front()) == 0xEF) throw NotPlain{};
@@ -67,6 +68,11 @@ char JsonScanner::Peek() {
 void JsonScanner::Expect(char c) {
     if (Peek() != c) throw NotPlain{};
     ++at;
+}
+
+void JsonScanner::Open(char bracket) {
+    Expect(bracket);
+    if (++depth > maxDepth) throw NotPlain{};
 }
 
 bool JsonScanner::Take(char c) {

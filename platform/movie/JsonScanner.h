@@ -19,7 +19,8 @@ struct NotPlain {};
 
 class JsonScanner {
 public:
-    explicit JsonScanner(std::string_view text);
+    // Objects and arrays may nest `maxDepth` deep.
+    JsonScanner(std::string_view text, int maxDepth);
 
     // The next character that is not space or comment; '\0' at the end.
     char Peek();
@@ -40,27 +41,32 @@ public:
     // Visits each member of an object: member(name) must read its value.
     template <class Member>
     void Object(Member&& member) {
-        Expect('{');
-        if (Take('}')) return;
-        do {
-            const std::string_view name = String();
-            Expect(':');
-            member(name);
-        } while (Take(','));
-        Expect('}');
+        Open('{');
+        if (!Take('}')) {
+            do {
+                const std::string_view name = String();
+                Expect(':');
+                member(name);
+            } while (Take(','));
+            Expect('}');
+        }
+        --depth;
     }
     // Visits each element of an array: element(index) must read it.
     template <class Element>
     void Array(Element&& element) {
-        Expect('[');
-        if (Take(']')) return;
-        std::size_t index = 0;
-        do element(index++);
-        while (Take(','));
-        Expect(']');
+        Open('[');
+        if (!Take(']')) {
+            std::size_t index = 0;
+            do element(index++);
+            while (Take(','));
+            Expect(']');
+        }
+        --depth;
     }
 
 private:
+    void Open(char bracket);
     void SkipSpace();
     void SkipComment();
     void ReadEscape(std::string& out);
@@ -69,6 +75,8 @@ private:
 
     const char* at;
     const char* end;
+    int depth = 0;
+    int maxDepth;
     std::string decoded;  // a string that held escapes
 };
 

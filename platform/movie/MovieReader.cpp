@@ -412,9 +412,9 @@ Movie ReadMovie(const JsonPlace& top) {
 
 Result<Movie> MovieReader::Parse(std::string_view text, const std::string& fileName) {
     if (text.size() > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
-    if (auto nesting = CheckNesting(text)) return MovieError{fileName, nesting->place, nesting->message};
-    // A plainly valid file is read in one pass; any other is read again
-    // through a document, which finds what is wrong and words the error.
+    // A plainly valid file is read in one pass (which bounds the nesting
+    // itself); any other is read again through a document, which finds what
+    // is wrong and words the error.
     if (auto movie = DirectMovieReader::Read(text))
         if (!MovieValidator::Check(*movie, fileName)) return std::move(*movie);
     return ParseThroughDocument(text, fileName);

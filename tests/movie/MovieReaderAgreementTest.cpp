@@ -94,6 +94,9 @@ TEST(MovieReaderAgreement, EdgesOfJsonReadAsTheDocumentReaderReadsThem) {
         {"a UTF-8 surrogate", Screen("{\"text\": \"\xED\xA0\x80\"}"), Way::Document},
         {"a cut UTF-8 sequence", Screen("{\"text\": \"\xE2\x82\"}"), Way::Document},
         {"a NUL byte", std::string(R"({"root": "s", "symbols": [{"id": "s"}]})") + '\0', Way::Document},
+        // A child's data object lies 8 deep.
+        {"values nested 100 deep", Screen(R"({"text": "a", "data": {"n": )" + std::string(92, '[') + std::string(92, ']') + "}}"), Way::Direct},
+        {"values nested 101 deep", Screen(R"({"text": "a", "data": {"n": )" + std::string(93, '[') + std::string(93, ']') + "}}"), Way::Document},
         {"a movie the checks refuse", Screen(R"({"symbol": "missing"})"), Way::Direct},
         {"shapes, texts, pictures and instances of every form",
          R"({"version": 1, "frameRate": 30, "width": 800, "height": 600, "root": "s", "symbols": [
