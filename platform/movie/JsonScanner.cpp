@@ -97,9 +97,49 @@ void JsonScanner::CheckUtf8Sequence() {
     at += 1 + lead.continuation;
 }
 
-// The escapes a movie writer makes; \u is left to the document parser.
+// The four hex digits after "\\u".
+unsigned JsonScanner::ReadCodeUnit() {
+    if (end - at < 6 || at[0] != '\\' || at[1] != 'u') throw NotPlain{};
+    unsigned unit = 0;
+    for (int i = 2; i < 6; ++i) {
+        const char c = at[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0) throw NotPlain{};
+        unit = unit * 16 + static_cast<unsigned>(digit);
+    }
+    at += 6;
+    return unit;
+}
+
+// A code point written as \\uXXXX (or a surrogate pair of them), as UTF-8.
+void JsonScanner::ReadUnicodeEscape(std::string& out) {
+    unsigned code = ReadCodeUnit();
+    if (code >= 0xDC00 && code <= 0xDFFF) throw NotPlain{};  // a low surrogate alone
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        const unsigned low = ReadCodeUnit();
+        if (low < 0xDC00 || low > 0xDFFF) throw NotPlain{};
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 void JsonScanner::ReadEscape(std::string& out) {
     if (end - at < 2) throw NotPlain{};
+    if (at[1] == 'u') return ReadUnicodeEscape(out);
     switch (at[1]) {
         case '"': out += '"'; break;
         case '\\': out += '\\'; break;

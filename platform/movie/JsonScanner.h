@@ -3,7 +3,7 @@
 // it first. It accepts only what the strict document parser accepts, and
 // reads every value as that parser would (whole numbers as 64-bit integers
 // first, strings as checked UTF-8). Anything it is not sure of, from a
-// syntax error to an escape it does not decode, throws NotPlain: the
+// syntax error to a byte order mark, throws NotPlain: the
 // caller then lets the document parser read the text and say what is wrong.
 #pragma once
 
@@ -70,6 +70,8 @@ private:
     void SkipSpace();
     void SkipComment();
     void ReadEscape(std::string& out);
+    void ReadUnicodeEscape(std::string& out);
+    unsigned ReadCodeUnit();
     void CheckUtf8Sequence();
     nlohmann::json NumberValue();
 
