@@ -61,6 +61,10 @@ void JsonScanner::SkipComment() {
 }
 
 char JsonScanner::Peek() {
+    if (at < end) {
+        const char c = *at;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '/') return c;  // most tokens follow another
+    }
     SkipSpace();
     return at < end ? *at : '\0';
 }
@@ -189,48 +193,86 @@ bool JsonScanner::Bool() {
     return c == 't';
 }
 
-// A number by the JSON grammar, as the document parser stores it: a whole
-// number as an unsigned or signed 64-bit integer when it fits, otherwise
-// (and every number with a fraction or exponent) as a finite double.
-nlohmann::json JsonScanner::NumberValue() {
+// The extent of a number by the JSON grammar.
+JsonScanner::NumberText JsonScanner::ScanNumber() {
     Peek();
-    const char* start = at;
+    NumberText number{at, at, true};
     if (at < end && *at == '-') ++at;
     if (at >= end || !IsDigit(*at)) throw NotPlain{};
     if (*at == '0')
         ++at;
     else
         while (at < end && IsDigit(*at)) ++at;
-    bool whole = true;
     if (at < end && *at == '.') {
-        whole = false;
+        number.whole = false;
         ++at;
         if (at >= end || !IsDigit(*at)) throw NotPlain{};
         while (at < end && IsDigit(*at)) ++at;
     }
     if (at < end && (*at == 'e' || *at == 'E')) {
-        whole = false;
+        number.whole = false;
         ++at;
         if (at < end && (*at == '+' || *at == '-')) ++at;
         if (at >= end || !IsDigit(*at)) throw NotPlain{};
         while (at < end && IsDigit(*at)) ++at;
     }
-    if (whole) {
-        if (*start == '-') {
+    number.end = at;
+    return number;
+}
+
+// As the document parser stores a number: a whole number as an unsigned or
+// signed 64-bit integer when it fits, otherwise (and every number with a
+// fraction or exponent) as a finite double.
+nlohmann::json JsonScanner::NumberValue() { return NumberValue(ScanNumber()); }
+
+nlohmann::json JsonScanner::NumberValue(const NumberText& number) {
+    if (number.whole) {
+        if (*number.start == '-') {
             std::int64_t value = 0;
-            if (std::from_chars(start, at, value).ec == std::errc()) return value;
+            if (std::from_chars(number.start, number.end, value).ec == std::errc()) return value;
         } else {
             std::uint64_t value = 0;
-            if (std::from_chars(start, at, value).ec == std::errc()) return value;
+            if (std::from_chars(number.start, number.end, value).ec == std::errc()) return value;
         }
     }
+    return Double(number);
+}
+
+double JsonScanner::Double(const NumberText& number) {
     double value = 0;
-    const auto read = std::from_chars(start, at, value);
-    if (read.ec != std::errc() || read.ptr != at) throw NotPlain{};  // out of range: the parser's "number overflow"
+    const auto read = std::from_chars(number.start, number.end, value);
+    if (read.ec != std::errc() || read.ptr != number.end) throw NotPlain{};  // out of range: the parser's "number overflow"
     return value;
 }
 
-double JsonScanner::Number() { return NumberValue().get<double>(); }
+// The double the document parser's number becomes. Short decimals, the
+// usual case, are worked out directly: up to 15 digits they are exact as
+// integers, and one division by an exact power of ten rounds correctly.
+double JsonScanner::Number() {
+    const NumberText number = ScanNumber();
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = *number.start == '-';
+    std::int64_t digits = 0;
+    int count = 0, fraction = -1;
+    bool simple = true;
+    for (const char* c = number.start + (negative ? 1 : 0); c < number.end && simple; ++c) {
+        if (*c == '.') {
+            fraction = 0;
+        } else if (IsDigit(*c)) {
+            digits = digits * 10 + (*c - '0');
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else {
+            simple = false;  // an exponent
+        }
+    }
+    if (!simple || count > 15) return number.whole ? NumberValue(number).get<double>() : Double(number);
+    // A whole number is an integer first: -0 becomes 0.
+    if (number.whole) return static_cast<double>(negative ? -digits : digits);
+    const double value = static_cast<double>(digits) / kTens[fraction];
+    return negative ? -value : value;
+}
 
 nlohmann::json JsonScanner::Value() {
     switch (Peek()) {

@@ -73,7 +73,15 @@ private:
     void ReadUnicodeEscape(std::string& out);
     unsigned ReadCodeUnit();
     void CheckUtf8Sequence();
+    struct NumberText {
+        const char* start;
+        const char* end;
+        bool whole;  // no fraction, no exponent
+    };
+    NumberText ScanNumber();
     nlohmann::json NumberValue();
+    nlohmann::json NumberValue(const NumberText& number);
+    static double Double(const NumberText& number);
 
     const char* at;
     const char* end;

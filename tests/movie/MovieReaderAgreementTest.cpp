@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "platform/movie/DirectMovieReader.h"
+#include "platform/movie/JsonScanner.h"
 #include "platform/movie/MovieReader.h"
 #include "platform/movie/MovieValidator.h"
 #include "platform/movie/MovieWriter.h"
@@ -119,6 +121,31 @@ TEST(MovieReaderAgreement, EdgesOfJsonReadAsTheDocumentReaderReadsThem) {
          Way::Direct},
     };
     for (const Case& c : cases) ExpectAgreement(c.text, c.way, c.what);
+}
+
+// Numbers are worked out two ways (short decimals directly, the rest by
+// the library); each must give the very double the document parser gives.
+TEST(MovieReaderAgreement, NumbersAreTheDoublesTheDocumentParserMakes) {
+    std::vector<std::string> numbers = {"0", "-0", "-0.0", "0.1", "0.30000000000000004", "123456789012345", "1234567890123456",
+                                        "-999999.999999999", "0.123456789012345", "0.1234567890123456", "1e2", "1.5E-3", "-2e+1",
+                                        "9007199254740993", "18446744073709551615", "18446744073709551616", "-9223372036854775808",
+                                        "-9223372036854775809", "0.000000000000001", "4.35", "2.675", "1e-300"};
+    std::mt19937 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::string number = random() % 2 ? "-" : "";
+        number += std::to_string(random() % 1000000);
+        if (random() % 4) number += "." + std::to_string(random() % 100000000 + 1).substr(0, 1 + random() % 9);
+        numbers.push_back(number);
+    }
+    for (const std::string& text : numbers) {
+        JsonScanner scanner(text, 1);
+        const double read = scanner.Number();
+        const double expected = nlohmann::json::parse(text).get<double>();
+        EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+        EXPECT_EQ(read, expected) << text;
+        JsonScanner again(text, 1);
+        EXPECT_EQ(again.Value().dump(), nlohmann::json::parse(text).dump()) << text;  // of the same kind too
+    }
 }
 
 TEST(MovieReaderAgreement, NegativeZeroIsReadAsTheDocumentReaderReadsIt) {
