@@ -224,8 +224,9 @@ std::vector<std::string> CourseMovies() {
 // File to built root on a stage, as a holder's load tick does it (the
 // screen class constructed, but not yet joined to the stage).
 void OpenCourseMovie(const PathResolver& paths, const std::string& file, bool throughDocument) {
-    std::ifstream in(paths.Resolve("", file)->full, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string full = paths.Resolve("", file)->full;
+    std::string text(std::filesystem::file_size(full), '\0');
+    std::ifstream(full, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
     auto movie = throughDocument ? MovieReader::ParseThroughDocument(text, file) : MovieReader::Parse(text, file);
     if (!movie) std::abort();
     MovieBuilder builder(paths, file, std::make_shared<MovieScope>(MovieScope{file, false}));
