@@ -1,12 +1,12 @@
 #include "platform/movie/DirectMovieReader.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <new>
 
 #include "platform/movie/JsonScanner.h"
 #include "platform/movie/MovieLimits.h"
+#include "platform/movie/MovieSyntax.h"
 
 namespace platform::movie {
 namespace {
@@ -59,18 +59,15 @@ std::string StringUpTo(JsonScanner& in, std::size_t maxBytes) {
     return std::string(text);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    throw NotPlain{};
-}
-
 std::uint32_t Color(JsonScanner& in) {
     const std::string_view text = in.String();
     Require(text.size() == 7 && text[0] == '#');
     std::uint32_t rgb = 0;
-    for (std::size_t i = 1; i < 7; ++i) rgb = rgb * 16 + static_cast<std::uint32_t>(HexDigit(text[i]));
+    for (std::size_t i = 1; i < 7; ++i) {
+        const int digit = syntax::HexDigit(text[i]);
+        Require(digit >= 0);
+        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
+    }
     return rgb;
 }
 
@@ -86,13 +83,6 @@ void ListUpTo(JsonScanner& in, std::size_t max, Element&& element) {
 nlohmann::json Data(JsonScanner& in) {
     Require(in.Peek() == '{');
     return in.Value();
-}
-
-bool EndsWithPng(std::string_view file) {
-    if (file.size() < 4) return false;
-    std::string end(file.substr(file.size() - 4));
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return end == ".png";
 }
 
 // --- Shapes, texts, pictures ---
@@ -210,7 +200,7 @@ TextItem TextOf(JsonScanner& in) {
 
 std::string PictureFile(JsonScanner& in) {
     std::string file = StringUpTo(in, L::pathBytes);
-    Require(EndsWithPng(file));
+    Require(syntax::EndsWithPng(file));
     return file;
 }
 
