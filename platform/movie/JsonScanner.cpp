@@ -259,15 +259,15 @@ double JsonScanner::Number() {
     for (const char* c = number.start + (negative ? 1 : 0); c < number.end && simple; ++c) {
         if (*c == '.') {
             fraction = 0;
-        } else if (IsDigit(*c)) {
+        } else if (IsDigit(*c) && count < 15) {
             digits = digits * 10 + (*c - '0');
             ++count;
             if (fraction >= 0) ++fraction;
         } else {
-            simple = false;  // an exponent
+            simple = false;  // an exponent, or more digits than are exact
         }
     }
-    if (!simple || count > 15) return number.whole ? NumberValue(number).get<double>() : Double(number);
+    if (!simple) return number.whole ? NumberValue(number).get<double>() : Double(number);
     // A whole number is an integer first: -0 becomes 0.
     if (number.whole) return static_cast<double>(negative ? -digits : digits);
     const double value = static_cast<double>(digits) / kTens[fraction];
