@@ -1,8 +1,10 @@
 // Opening a movie: reading and checking a file of 300 symbols and 2 000
 // timeline children, building its display objects, and opening it the way
 // a holder does (file to built root), then with a first full render. The
-// target is an open in under 20 ms. Run with --benchmark_repetitions=10 and
-// read the medians.
+// target is an open in a few ms. The real screens of lessons 1 and 2 and
+// the index are opened too, each the way its holder opens it, read in one
+// pass (argument 0) and through a JSON document (1, the way every file was
+// read before). Run with --benchmark_repetitions=10 and read the medians.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -11,9 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 
+#include "Codes/Registry.h"
+#include "CourseTour.h"
+#include "platform/ClassRegistry.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/movie/MovieBuilder.h"
@@ -196,5 +203,69 @@ void MovieOpenAndRender(benchmark::State& state) {
     cairo_surface_destroy(surface);
 }
 BENCHMARK(MovieOpenAndRender)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The index and every screen of lessons 1 and 2 in the asset set beside the program.
+std::vector<std::string> CourseMovies() {
+    std::vector<std::string> files{"index.movie.json"};
+    for (const char* lesson : {"Volume3/lession1", "Volume3/lession2"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(bench::AppFolder() + "/" + lesson, ec))
+            if (entry.path().string().ends_with(MovieReader::extension))
+                files.push_back(std::string(lesson) + "/" + entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// File to built root on a stage, as a holder's load tick does it (the
+// screen class constructed, but not yet joined to the stage).
+void OpenCourseMovie(const PathResolver& paths, const std::string& file, bool throughDocument) {
+    const std::string full = paths.Resolve("", file)->full;
+    std::string text(std::filesystem::file_size(full), '\0');
+    std::ifstream(full, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+    auto movie = throughDocument ? MovieReader::ParseThroughDocument(text, file) : MovieReader::Parse(text, file);
+    if (!movie) std::abort();
+    MovieBuilder builder(paths, file, std::make_shared<MovieScope>(MovieScope{file, false}));
+    auto root = builder.Build(*movie, MovieSource::Reader);
+    if (!root) std::abort();
+    benchmark::DoNotOptimize((*root)->NumChildren());
+}
+
+void MovieOpenCourseScreens(benchmark::State& state) {
+    static const bool registered = [] {
+        Codes::RegisterClasses(ClassRegistry::Instance());
+        return true;
+    }();
+    (void)registered;
+    const bool throughDocument = state.range(0) == 1;
+    const PathResolver paths(bench::AppFolder());
+    const std::vector<std::string> files = CourseMovies();
+    if (files.size() < 2) {
+        state.SkipWithError("the asset set is not built");
+        return;
+    }
+    std::vector<double> opens;
+    std::string worstFile;
+    double worst = 0;
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            const auto start = std::chrono::steady_clock::now();
+            OpenCourseMovie(paths, file, throughDocument);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            opens.push_back(ms);
+            if (ms > worst) worst = ms, worstFile = file;
+        }
+    }
+    std::sort(opens.begin(), opens.end());
+    state.counters["movies"] = static_cast<double>(files.size());
+    state.counters["median_ms"] = opens[opens.size() / 2];
+    state.counters["worst_ms"] = worst;
+    state.SetLabel("worst: " + worstFile);
+}
+BENCHMARK(MovieOpenCourseScreens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the movie reader. A movie that reads must write
-// and read back equal, build without crashing (or fail with an error), and
-// play a few frames on a stage.
+// Feeds arbitrary bytes to the movie reader. Whatever the one-pass reader
+// takes, the document reader must read the same (or refuse it with the
+// same check). A movie that reads must write and read back equal, build
+// without crashing (or fail with an error), and play a few frames on a stage.
 #include <cairo.h>
 
 #include <cstdint>
@@ -12,8 +13,10 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Debug.h"
 #include "platform/Stage.h"
+#include "platform/movie/DirectMovieReader.h"
 #include "platform/movie/MovieBuilder.h"
 #include "platform/movie/MovieReader.h"
+#include "platform/movie/MovieValidator.h"
 #include "platform/movie/MovieWriter.h"
 
 using namespace platform;
@@ -43,6 +46,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (auto direct = DirectMovieReader::Read(text)) {
+        auto document = MovieReader::ParseThroughDocument(text, "fuzz.movie.json");
+        auto refused = MovieValidator::Check(*direct, "fuzz.movie.json");
+        if (refused ? (document || !(document.Error() == *refused))
+                    : (!document || !(*document == *direct) || MovieWriter::Write(*document) != MovieWriter::Write(*direct)))
+            std::abort();  // the two readers disagree
+    }
     auto movie = MovieReader::Parse(text, "fuzz.movie.json");
     if (!movie) {
         if (movie.Error().Describe().empty()) std::abort();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/movie/MovieSyntax.h"
+
 namespace platform::movie {
 namespace {
 std::string KindOf(const nlohmann::json& value) {
@@ -25,12 +27,6 @@ std::string Show(double v) {
     return text;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 }  // namespace
 
 std::string JsonPlace::Pointer() const {
@@ -136,7 +132,7 @@ std::uint32_t JsonPlace::AsColor() const {
     bool valid = text.size() == 7 && text[0] == '#';
     std::uint32_t rgb = 0;
     for (std::size_t i = 1; valid && i < 7; ++i) {
-        const int digit = HexDigit(text[i]);
+        const int digit = syntax::HexDigit(text[i]);
         valid = digit >= 0;
         rgb = rgb * 16 + static_cast<std::uint32_t>(digit < 0 ? 0 : digit);
     }

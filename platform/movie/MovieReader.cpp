@@ -8,8 +8,10 @@
 #include <fstream>
 #include <new>
 
+#include "platform/movie/DirectMovieReader.h"
 #include "platform/movie/JsonPlace.h"
 #include "platform/movie/MovieLimits.h"
+#include "platform/movie/MovieSyntax.h"
 #include "platform/movie/MovieValidator.h"
 
 namespace platform::movie {
@@ -81,13 +83,6 @@ std::string SyntaxMessage(const std::string& what) {
     const std::size_t column = what.find("column ");
     const std::size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
     return EscapeInvalidUtf8(colon == std::string::npos ? what : what.substr(colon + 2));
-}
-
-bool EndsWithPng(const std::string& file) {
-    if (file.size() < 4) return false;
-    std::string end = file.substr(file.size() - 4);
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return end == ".png";
 }
 
 // --- Children ---
@@ -182,7 +177,7 @@ ImageItem ReadImage(const JsonPlace& place) {
     ImageItem image;
     const JsonPlace file = place.Json().is_string() ? place : (place.ExpectObject({"file", "width", "height"}), place.Member("file"));
     image.file = file.AsString(L::pathBytes);
-    if (!EndsWithPng(image.file)) file.Fail("a picture is a PNG file (its name ends in .png)");
+    if (!syntax::EndsWithPng(image.file)) file.Fail("a picture is a PNG file (its name ends in .png)");
     if (place.Json().is_object()) {
         image.width = place.Number("width", -1, -1, kCoord);
         image.height = place.Number("height", -1, -1, kCoord);
@@ -410,6 +405,16 @@ Movie ReadMovie(const JsonPlace& top) {
 }  // namespace
 
 Result<Movie> MovieReader::Parse(std::string_view text, const std::string& fileName) {
+    if (text.size() > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
+    // A plainly valid file is read in one pass (which bounds the nesting
+    // itself); any other is read again through a document, which finds what
+    // is wrong and words the error.
+    if (auto movie = DirectMovieReader::Read(text))
+        if (!MovieValidator::Check(*movie, fileName)) return std::move(*movie);
+    return ParseThroughDocument(text, fileName);
+}
+
+Result<Movie> MovieReader::ParseThroughDocument(std::string_view text, const std::string& fileName) {
     if (text.size() > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
     if (auto nesting = CheckNesting(text)) return MovieError{fileName, nesting->place, nesting->message};
     try {

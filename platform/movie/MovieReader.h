@@ -19,6 +19,9 @@ public:
 
     // fileName names the movie in errors (its path from the application folder).
     static Result<Movie> Parse(std::string_view text, const std::string& fileName);
+    // Parse by way of a JSON document, as Parse does for every file that is
+    // not plainly valid: slower, and the source of every error's wording.
+    static Result<Movie> ParseThroughDocument(std::string_view text, const std::string& fileName);
     // Reads the file at fullPath (as the file system finds it).
     static Result<Movie> ReadFile(const std::string& fullPath, const std::string& fileName);
     // A movie by its path from the application folder: the path must stay

@@ -72,10 +72,14 @@ Result<ResolvedPath, std::string> PathResolver::Resolve(const std::string& folde
 // examined is left to the open that follows, which then fails on its own.
 bool PathResolver::LeadsOutside(const std::string& full) const {
     std::error_code error;
-    // Absolute first: a relative path none of whose parts exists stays relative.
-    const fs::path base =
-        fs::weakly_canonical(fs::absolute(applicationFolder.empty() ? fs::path(".") : fs::path(applicationFolder), error), error);
-    if (error) return false;
+    if (!canonicalFolder) {
+        // Absolute first: a relative path none of whose parts exists stays relative.
+        fs::path base =
+            fs::weakly_canonical(fs::absolute(applicationFolder.empty() ? fs::path(".") : fs::path(applicationFolder), error), error);
+        if (error) return false;
+        canonicalFolder = std::move(base);
+    }
+    const fs::path& base = *canonicalFolder;
     const fs::path target = fs::weakly_canonical(fs::absolute(fs::path(full), error), error);
     if (error) return false;
     return !IsInside(target, base);

@@ -5,6 +5,8 @@
 // that lead outside are refused with the reason.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/movie/Result.h"
@@ -32,6 +34,10 @@ public:
 private:
     bool LeadsOutside(const std::string& full) const;
     std::string applicationFolder;
+    // The folder with its links followed, found at the first path that
+    // needs it: a movie's pictures and sounds would otherwise each walk it again.
+    // (So one resolver serves one thread.)
+    mutable std::optional<std::filesystem::path> canonicalFolder;
 };
 
 }  // namespace platform::movie
