@@ -180,11 +180,11 @@ void DrawingCache::PlanAhead(const PaintJob& job) {
     if (keepable) {
         if (PictureOf(*look) || keptAhead.count(look->look)) return;  // a kept picture serves
         const auto sighting = sightings.find(look->look);
-        keep = (sighting != sightings.end() && sighting->second.pixels.lock().get() == look->pixels) ||
+        keep = (sighting != sightings.end() && Counts(sighting->second, *look)) ||
                !plannedSightings.insert(look->look).second;
     }
 
-    Ahead plan{Ref<DisplayObject>(job.object), look->look.print, job.toDevice, keep, *look, tasks.size(), 0};
+    Ahead plan{Ref<DisplayObject>(job.object), job.toDevice, keep, *look, tasks.size(), 0};
     if (plan.keep) {
         SurfaceOwner surface = NewPicture(device);
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
@@ -332,16 +332,15 @@ bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDev
     return PaintAt(cr, object, toDevice, std::min(alpha, 1.0));
 }
 
-// What was drawn ahead for this frame only serves the same drawing,
-// unchanged, at the same transform.
-const DrawingCache::Ahead* DrawingCache::DrawnAheadFor(const DisplayObject& object, const PictureLook::At& look,
-                                                       const Matrix& toDevice) const {
+// What was drawn ahead for a drawing serves it only unchanged (a change lets
+// it go) and at the same transform; its look is the one planned.
+const DrawingCache::Ahead* DrawingCache::DrawnAheadFor(const DisplayObject& object, const Matrix& toDevice) const {
     const auto found = aheadOf.find(&object);
     if (found == aheadOf.end()) return nullptr;
     const Ahead& plan = planned[found->second];
     const Matrix& m = plan.toDevice;
-    if (plan.owner.Get() != &object || plan.print != look.look.print || m.a != toDevice.a || m.b != toDevice.b ||
-        m.c != toDevice.c || m.d != toDevice.d || m.tx != toDevice.tx || m.ty != toDevice.ty)
+    if (plan.owner.Get() != &object || m.a != toDevice.a || m.b != toDevice.b || m.c != toDevice.c ||
+        m.d != toDevice.d || m.tx != toDevice.tx || m.ty != toDevice.ty)
         return nullptr;
     return &plan;
 }
@@ -354,14 +353,9 @@ const DrawingCache::Ahead* DrawingCache::KeptAheadFor(const PictureLook& look) c
 bool DrawingCache::PaintAt(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha) {
     EnterFrame();
     NoteOutput(cr);
-    const std::optional<PictureLook::At> look = PictureLook::Of(object, toDevice);
-    if (!look) return CompositeUnscaledBitmap(cr, object, toDevice, alpha);
-    const Rect device = PictureArea(object, toDevice, *look);
-    if (device.IsEmpty()) return false;
-
     // The tasks drawn ahead for this drawing, and those before them, are
     // given back once it is done.
-    const Ahead* drawnAhead = DrawnAheadFor(object, *look, toDevice);
+    const Ahead* drawnAhead = DrawnAheadFor(object, toDevice);
     const Ahead* keptAheadPlan = nullptr;
     struct GiveBack {
         DrawingCache& cache;
@@ -375,6 +369,10 @@ bool DrawingCache::PaintAt(cairo_t* cr, DisplayObject& object, const Matrix& toD
             if (any) cache.ReleaseTasksThrough(last);
         }
     } giveBack{*this, drawnAhead, keptAheadPlan};
+    const std::optional<PictureLook::At> look = drawnAhead ? drawnAhead->look : PictureLook::Of(object, toDevice);
+    if (!look) return CompositeUnscaledBitmap(cr, object, toDevice, alpha);
+    const Rect device = PictureArea(object, toDevice, *look);
+    if (device.IsEmpty()) return false;
     const auto once = [&] {
         return (drawnAhead && !drawnAhead->keep && CompositeAhead(cr, *drawnAhead, device, alpha)) ||
                CompositeOnce(cr, object, toDevice, device, alpha);
@@ -402,7 +400,7 @@ bool DrawingCache::PaintAt(cairo_t* cr, DisplayObject& object, const Matrix& toD
             entry = PictureOf(*look);
         }
     }
-    entry->user = Ref<DisplayObject>(&object);
+    if (entry->user.Get() != &object) entry->user = Ref<DisplayObject>(&object);
     entry->lastUsed = frame;
     compositor.Composite(cr, entry->surface.get(), static_cast<int>(entry->origin.x + (look->wholeX - entry->wholeX)),
                          static_cast<int>(entry->origin.y + (look->wholeY - entry->wholeY)), alpha);
@@ -473,11 +471,18 @@ DrawingCache::Entry* DrawingCache::PictureOf(const PictureLook::At& look) {
     return nullptr;
 }
 
+// A sighting by a drawing that is gone does not count: a new screen's
+// drawings are all new, and keeping a picture of each on its first frame
+// would cost more than drawing it for that frame only.
+bool DrawingCache::Counts(const Sighting& sighting, const PictureLook::At& look) {
+    return sighting.user && sighting.pixels.lock().get() == look.pixels;
+}
+
 bool DrawingCache::SeenBefore(const PictureLook::At& look, DisplayObject& object) {
     auto [found, added] = sightings.try_emplace(look.look);
     Sighting& sighting = found->second;
-    const bool seen = !added && sighting.pixels.lock().get() == look.pixels;
-    sighting.user = Ref<DisplayObject>(&object);
+    const bool seen = !added && Counts(sighting, look);
+    if (sighting.user.Get() != &object) sighting.user = Ref<DisplayObject>(&object);
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && look.pixels) sighting.pixels = bitmap->Data();
     sighting.lastSeen = frame;
     return seen;

@@ -139,6 +139,7 @@ private:
     std::uint64_t sweptAtDestroyed = 0;
     // The kept picture of the look, if any and still true to it.
     Entry* PictureOf(const PictureLook::At& look);
+    static bool Counts(const Sighting& sighting, const PictureLook::At& look);
     // Whether the look was painted before; notes it as seen if not.
     bool SeenBefore(const PictureLook::At& look, DisplayObject& object);
     bool Draw(const PictureLook::At& look, DisplayObject& object, const Matrix& toDevice, const Rect& device);
@@ -161,7 +162,6 @@ private:
     // serves its own drawing only.
     struct Ahead {
         Ref<DisplayObject> owner;
-        std::uint64_t print;
         Matrix toDevice;
         bool keep;
         PictureLook::At look;
@@ -169,7 +169,7 @@ private:
     };
     void PlanAhead(const PaintJob& job);
     bool PaintAt(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha);
-    const Ahead* DrawnAheadFor(const DisplayObject& object, const PictureLook::At& look, const Matrix& toDevice) const;
+    const Ahead* DrawnAheadFor(const DisplayObject& object, const Matrix& toDevice) const;
     const Ahead* KeptAheadFor(const PictureLook& look) const;
     bool TakeTask(std::size_t task);
     void DrawTask(std::size_t task);

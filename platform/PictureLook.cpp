@@ -21,21 +21,22 @@ constexpr double kMaxTranslation = 1e7;
 
 bool IsPlainTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 
+// FNV-1a over bytes, and a word at a time for numbers (a multiply and a
+// shift mix each word into all bits).
 class LookHash {
 public:
     void Add(std::string_view bytes) {
         for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
     }
+    void Add(std::uint64_t v) {
+        value = (value ^ v) * 0x9E3779B97F4A7C15ull;
+        value ^= value >> 29;
+    }
     void Add(double v) {
         v += 0.0;  // -0 and +0 draw alike
-        unsigned char bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
-    }
-    void Add(std::uint64_t v) {
-        unsigned char bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
     }
     void Add(const Rect& r) { Add(r.x), Add(r.y), Add(r.width), Add(r.height); }
     std::uint64_t Value() const { return value; }
