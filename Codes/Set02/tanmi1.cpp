@@ -19,15 +19,8 @@ void tanmi1::InitGame() {
     mc1 = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc1", "tanmi1"));
     numMc = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "numMc", "tanmi1"));
     HideBoth();
-    platform::Ref<tanmi1> self(this);
-    auto onClick = [&](const char* name, void (tanmi1::*show)()) {
-        if (platform::Clip* btn = ClipList::FindOne(*this, name, "tanmi1"))
-            btn->AddListener(platform::EventType::Click, [self, show](platform::Event&) {
-                if (self) (self.Get()->*show)();
-            });
-    };
-    onClick("btnT0", &tanmi1::ShowOne);
-    onClick("btnT1", &tanmi1::ShowMany);
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) { screen.ShowOne(); });
+    ClipList::OnClickOf(*this, "btnT1", "tanmi1", [](tanmi1& screen) { screen.ShowMany(); });
 }
 
 void tanmi1::ShowOne() {

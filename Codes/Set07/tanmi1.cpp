@@ -13,15 +13,8 @@ tanmi1::tanmi1()
 void tanmi1::InitGame() {
     pictures = ClipList::Find(*this, "btn", 0, boxes, "tanmi1");
     mc = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc", "tanmi1"));
-    platform::Ref<tanmi1> self(this);
-    auto onClick = [&](const char* name, void (tanmi1::*act)() const) {
-        if (platform::Clip* btn = ClipList::FindOne(*this, name, "tanmi1"))
-            btn->AddListener(platform::EventType::Click, [self, act](platform::Event&) {
-                if (self) (self.Get()->*act)();
-            });
-    };
-    onClick("btnT0", &tanmi1::OpenBoxes);
-    onClick("btnT1", &tanmi1::PlayAnimation);
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) { screen.OpenBoxes(); });
+    ClipList::OnClickOf(*this, "btnT1", "tanmi1", [](tanmi1& screen) { screen.PlayAnimation(); });
 }
 
 void tanmi1::OpenBoxes() const {

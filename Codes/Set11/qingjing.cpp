@@ -11,14 +11,10 @@ using Pinwheel::Games::ClipList;
 qingjing::qingjing() : Base({Common::lbQingjing, TitleSound::Play, {"btnIntro", "btnReturn", "btnRestart"}}) {}
 
 void qingjing::InitGame() {
-    btn = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "btn0", "qingjing"));
     picture = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc0", "qingjing"));
     if (picture) picture->SetVisible(false);
-    if (!btn) return;
-    platform::Ref<qingjing> self(this);
-    btn->AddListener(platform::EventType::Click, [self](platform::Event&) {
-        if (self) self->ShowPicture(true);
-    });
+    btn = platform::Ref<platform::Clip>(
+        ClipList::OnClickOf(*this, "btn0", "qingjing", [](qingjing& screen) { screen.ShowPicture(true); }));
 }
 
 void qingjing::Restart() { ShowPicture(false); }

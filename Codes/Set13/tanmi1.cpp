@@ -13,15 +13,8 @@ tanmi1::tanmi1()
 void tanmi1::InitGame() {
     pictures = ClipList::Find(*this, "a", 1, 4, "tanmi1");
     Restart();
-    platform::Ref<tanmi1> self(this);
-    auto onClick = [&](const char* name, int frame) {
-        if (platform::Clip* btn = ClipList::FindOne(*this, name, "tanmi1"))
-            btn->AddListener(platform::EventType::Click, [self, frame](platform::Event&) {
-                if (self) self->Show(1, frame);
-            });
-    };
-    onClick("b1", 2);
-    onClick("b2", 1);
+    ClipList::OnClickOf(*this, "b1", "tanmi1", [](tanmi1& screen) { screen.Show(1, 2); });
+    ClipList::OnClickOf(*this, "b2", "tanmi1", [](tanmi1& screen) { screen.Show(1, 1); });
 }
 
 void tanmi1::Restart() { Show(0, 1); }

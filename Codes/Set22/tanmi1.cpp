@@ -16,15 +16,8 @@ void tanmi1::InitGame() {
     Show(1, false);
     Show(2, true);
     Show(3, false);
-    platform::Ref<tanmi1> self(this);
-    auto onClick = [&](const char* name, void (tanmi1::*play)()) {
-        if (platform::Clip* btn = ClipList::FindOne(*this, name, "tanmi1"))
-            btn->AddListener(platform::EventType::Click, [self, play](platform::Event&) {
-                if (self) (self.Get()->*play)();
-            });
-    };
-    onClick("btnT0", &tanmi1::PlayFirst);
-    onClick("btnT1", &tanmi1::PlaySecond);
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) { screen.PlayFirst(); });
+    ClipList::OnClickOf(*this, "btnT1", "tanmi1", [](tanmi1& screen) { screen.PlaySecond(); });
 }
 
 void tanmi1::Show(int index, bool visible) const {

@@ -15,15 +15,8 @@ void tanmi1::InitGame() {
     rows = ClipList::Find(*this, "R", 1, sixChildren + 1, "tanmi1");
     num = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "num", "tanmi1"));
     ShowFirstView();
-    platform::Ref<tanmi1> self(this);
-    auto onClick = [&](const char* name, void (tanmi1::*show)()) {
-        if (platform::Clip* btn = ClipList::FindOne(*this, name, "tanmi1"))
-            btn->AddListener(platform::EventType::Click, [self, show](platform::Event&) {
-                if (self) (self.Get()->*show)();
-            });
-    };
-    onClick("btnT0", &tanmi1::ShowSix);
-    onClick("btnT1", &tanmi1::ShowSeventh);
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) { screen.ShowSix(); });
+    ClipList::OnClickOf(*this, "btnT1", "tanmi1", [](tanmi1& screen) { screen.ShowSeventh(); });
 }
 
 // The handlers stay attached; only the view and the sound go back.

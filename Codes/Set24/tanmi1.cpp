@@ -17,15 +17,8 @@ void tanmi1::InitGame() {
     eight = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "eight", "tanmi1"));
     newMc = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "newMc", "tanmi1"));
     ShowFirstView();
-    platform::Ref<tanmi1> self(this);
-    auto onClick = [&](const char* name, void (tanmi1::*show)()) {
-        if (platform::Clip* btn = ClipList::FindOne(*this, name, "tanmi1"))
-            btn->AddListener(platform::EventType::Click, [self, show](platform::Event&) {
-                if (self) (self.Get()->*show)();
-            });
-    };
-    onClick("btnT0", &tanmi1::ShowNumber);
-    onClick("btnT1", &tanmi1::PlayEight);
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) { screen.ShowNumber(); });
+    ClipList::OnClickOf(*this, "btnT1", "tanmi1", [](tanmi1& screen) { screen.PlayEight(); });
 }
 
 void tanmi1::Restart() {

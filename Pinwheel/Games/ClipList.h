@@ -63,6 +63,20 @@ public:
         }
     }
 
+    // Attaches a click handler to the screen's child `name` (a debug line
+    // when it is missing); the handler gets the screen and runs only while the
+    // screen exists. Returns the button, or null.
+    template <class Screen, class Handler>
+    static platform::Clip* OnClickOf(Screen& screen, std::string_view name, std::string_view owner, Handler handler) {
+        platform::Clip* button = FindOne(screen, name, owner);
+        if (!button) return nullptr;
+        platform::Ref<Screen> self(&screen);
+        button->AddListener(platform::EventType::Click, [self, handler](platform::Event&) {
+            if (Screen* live = self.Get()) handler(*live);
+        });
+        return button;
+    }
+
     // How debug lines name the movie file that a clip came from (the one
     // nearest in its ancestry), so that a broken asset can be found.
     static std::string Where(const platform::DisplayObject& object);

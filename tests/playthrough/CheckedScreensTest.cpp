@@ -41,6 +41,15 @@ TEST_P(CheckedScreen, ASwappedAnswerFails) {
     EXPECT_EQ(Check(*screen), "fail");
 }
 
+TEST_P(SwappableScreen, ShowsAnAnswerThatCanBeSwapped) {
+    Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(SolversFor(*screen).HasSwappableAnswer());
+}
+
+// Only the sets that name such screens instantiate it.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SwappableScreen);
+
 TEST_P(CheckedScreen, RestartUndoesASolution) {
     Pinwheel::Base* screen = Open(GetParam().lesson, GetParam().activity);
     ASSERT_NE(screen, nullptr);

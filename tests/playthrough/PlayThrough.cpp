@@ -263,6 +263,20 @@ Outcome PlayThrough::Tap(Pinwheel::Base& screen, const std::string& name) {
     return Finger().Click(*clip);
 }
 
+void PlayThrough::Link(Pinwheel::Base& screen, int from, int to) {
+    for (int point : {from, to}) EXPECT_TRUE(Done(Tap(screen, Name("btn", point)))) << Name("btn", point);
+}
+
+void PlayThrough::ExpectLinksJudged(Pinwheel::Base& screen, const std::vector<LinkCase>& cases) {
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Done(Tap(screen, "btnRestart")));
+        for (auto [from, to] : c.links) Link(screen, from, to);
+        EXPECT_EQ(Check(screen), c.feedback);
+        WaitForFeedbackToEnd();
+    }
+}
+
 void PlayThrough::ExpectTrayPiecesFitAFinger(const platform::Clip& panel, int count) const {
     for (int i = 0; i < count; ++i) {
         const platform::Clip* piece = panel.ClipByName(Name("btn", i));

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Pinwheel/Base.h"
@@ -76,6 +77,17 @@ protected:
     void ExpectEveryFileFound() const;
     // Taps the screen's child of that name as a finger does.
     Outcome Tap(Pinwheel::Base& screen, const std::string& name);
+    // Taps link point btn<from>, then btn<to>; the test fails when either
+    // is missing or cannot be tapped.
+    void Link(Pinwheel::Base& screen, int from, int to);
+    // A linking game's answer to each case, from Restart: the links made in
+    // order, then Check.
+    struct LinkCase {
+        const char* what;
+        std::vector<std::pair<int, int>> links;
+        const char* feedback;  // "cheer" or "fail"
+    };
+    void ExpectLinksJudged(Pinwheel::Base& screen, const std::vector<LinkCase>& cases);
     // Tray pieces btn0 .. btn<count - 1> of the panel are each at least a
     // finger wide (56 stage pixels) both ways.
     void ExpectTrayPiecesFitAFinger(const platform::Clip& panel, int count) const;
@@ -108,9 +120,10 @@ class LessonPlayThrough : public PlayThrough {
 protected:
     static std::string Sound(const std::string& name) { return LessonSounds(Lesson) + name + ".mp3"; }
     static std::string Shared(const std::string& name) { return SharedSounds(Lesson) + name + ".mp3"; }
-    // The screen's clip of that name; the test fails when there is none.
-    platform::Clip* Child(Pinwheel::Base& screen, const std::string& name) {
-        platform::Clip* clip = screen.ClipByName(name);
+    // The clip of that name in the screen (or in one of its clips); the test
+    // fails when there is none.
+    platform::Clip* Child(platform::Clip& parent, const std::string& name) {
+        platform::Clip* clip = parent.ClipByName(name);
         EXPECT_NE(clip, nullptr) << name;
         return clip;
     }

@@ -5,6 +5,10 @@
 //
 //     INSTANTIATE_TEST_SUITE_P(Set01, EveryScreen, ::testing::ValuesIn(set01), CaseName);
 //     INSTANTIATE_TEST_SUITE_P(Set01, CheckedScreen, ::testing::ValuesIn(Checked(set01)), CaseName);
+//
+// and may name the screens whose answers must be swappable:
+//
+//     INSTANTIATE_TEST_SUITE_P(Set03, SwappableScreen, ::testing::ValuesIn(Only(set03, {"game4"})), CaseName);
 #pragma once
 
 #include <ostream>
@@ -40,11 +44,23 @@ inline std::vector<ScreenCase> Checked(const std::vector<ScreenCase>& screens) {
     return checked;
 }
 
+// The screens of the list with those activities.
+inline std::vector<ScreenCase> Only(const std::vector<ScreenCase>& screens, const std::vector<std::string>& activities) {
+    std::vector<ScreenCase> chosen;
+    for (const ScreenCase& c : screens)
+        for (const std::string& activity : activities)
+            if (c.activity == activity) chosen.push_back(c);
+    return chosen;
+}
+
 // Every screen: it opens with its title or silence, narrates its intro,
 // shows it as a caption, and has Check exactly when it judges.
 class EveryScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
 // Every screen with Check: solved from its hints it cheers, one plain
 // mistake fails, Restart undoes a solution.
 class CheckedScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
+// A checked screen known to show an answer that can be swapped: the solvers
+// find the swap (so CheckedScreen's swapped-answer test does not skip it).
+class SwappableScreen : public PlayThrough, public ::testing::WithParamInterface<ScreenCase> {};
 
 }  // namespace playthrough

@@ -28,6 +28,7 @@ const std::vector<ScreenCase> set03 = {
 };
 INSTANTIATE_TEST_SUITE_P(Set03, EveryScreen, ::testing::ValuesIn(set03), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set03, CheckedScreen, ::testing::ValuesIn(Checked(set03)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set03, SwappableScreen, ::testing::ValuesIn(Only(set03, {"baobao", "game4", "game5", "game6"})), CaseName);
 
 class Set03 : public LessonPlayThrough<3> {
 protected:
@@ -36,21 +37,6 @@ protected:
         return txt ? txt->GetText() : "(no txt)";
     }
 };
-
-// Every checked screen whose answer can be swapped (a wrong piece, another
-// colour, a wrong card, crossed links) fails with it.
-class Set03Swapped : public Set03, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(Set03Swapped, FailsWithASwappedAnswer) {
-    Pinwheel::Base* screen = Open(3, GetParam());
-    ASSERT_NE(screen, nullptr);
-    Solvers solvers = SolversFor(*screen);
-    ASSERT_TRUE(solvers.HasSwappableAnswer());
-    ASSERT_TRUE(Done(solvers.SolveWithSwappedAnswer()));
-    EXPECT_EQ(Check(*screen), "fail");
-}
-
-INSTANTIATE_TEST_SUITE_P(Set03, Set03Swapped, ::testing::Values("baobao", "game4", "game5", "game6"));
 
 TEST_F(Set03, TheStoryStopsAtFrame50AndBearPlaysItAgainFromItsLabel) {
     Pinwheel::Base* screen = Open(3, "qingjing");

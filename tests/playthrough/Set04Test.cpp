@@ -32,6 +32,7 @@ const std::vector<ScreenCase> set04 = {
 };
 INSTANTIATE_TEST_SUITE_P(Set04, EveryScreen, ::testing::ValuesIn(set04), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set04, CheckedScreen, ::testing::ValuesIn(Checked(set04)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Set04, SwappableScreen, ::testing::ValuesIn(Only(set04, {"baobao", "game5", "game6"})), CaseName);
 
 class Set04 : public LessonPlayThrough<4> {
 protected:
@@ -70,21 +71,6 @@ protected:
         return Outcome::Fine();
     }
 };
-
-// Every checked screen whose answer can be swapped (crossed links, two
-// numerals exchanged) fails with it.
-class Set04Swapped : public Set04, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(Set04Swapped, FailsWithASwappedAnswer) {
-    Pinwheel::Base* screen = Open(4, GetParam());
-    ASSERT_NE(screen, nullptr);
-    Solvers solvers = SolversFor(*screen);
-    ASSERT_TRUE(solvers.HasSwappableAnswer());
-    ASSERT_TRUE(Done(solvers.SolveWithSwappedAnswer()));
-    EXPECT_EQ(Check(*screen), "fail");
-}
-
-INSTANTIATE_TEST_SUITE_P(Set04, Set04Swapped, ::testing::Values("baobao", "game5", "game6"));
 
 TEST_F(Set04, EachButtonOpensItsBoxForGoodAndRestartClosesThemAll) {
     Pinwheel::Base* screen = Open(4, "tanmi1");

@@ -27,17 +27,7 @@ const std::vector<ScreenCase> set12 = {
 INSTANTIATE_TEST_SUITE_P(Set12, EveryScreen, ::testing::ValuesIn(set12), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set12, CheckedScreen, ::testing::ValuesIn(Checked(set12)), CaseName);
 
-class Set12 : public PlayThrough {
-protected:
-    // Taps link point `from`, then link point `to`.
-    void Link(Clip& screen, int from, int to) {
-        for (int k : {from, to}) {
-            Clip* point = screen.ClipByName(Name("btn", k));
-            ASSERT_NE(point, nullptr) << "btn" << k;
-            ASSERT_TRUE(Done(Finger().Click(*point)));
-        }
-    }
-};
+class Set12 : public PlayThrough {};
 
 TEST_F(Set12, TheSceneStaysOnItsFirstFrameWhileTheStoryPlaysToItsEnd) {
     Pinwheel::Base* screen = Open(12, "qingjing");

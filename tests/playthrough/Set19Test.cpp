@@ -29,13 +29,8 @@ const std::vector<ScreenCase> set19 = {
 INSTANTIATE_TEST_SUITE_P(Set19, EveryScreen, ::testing::ValuesIn(set19), CaseName);
 INSTANTIATE_TEST_SUITE_P(Set19, CheckedScreen, ::testing::ValuesIn(Checked(set19)), CaseName);
 
-class Set19 : public PlayThrough {
+class Set19 : public LessonPlayThrough<19> {
 protected:
-    Clip* Child(Clip& parent, const std::string& name) {
-        Clip* clip = parent.ClipByName(name);
-        EXPECT_NE(clip, nullptr) << name;
-        return clip;
-    }
     void Tap(Clip& screen, const std::string& name) {
         Clip* clip = Child(screen, name);
         ASSERT_NE(clip, nullptr);

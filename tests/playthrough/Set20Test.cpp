@@ -27,11 +27,6 @@ INSTANTIATE_TEST_SUITE_P(Set20, CheckedScreen, ::testing::ValuesIn(Checked(set20
 
 class Set20 : public LessonPlayThrough<20> {
 protected:
-    Clip* Child(Clip& parent, const std::string& name) {
-        Clip* clip = parent.ClipByName(name);
-        EXPECT_NE(clip, nullptr) << name;
-        return clip;
-    }
     void Tap(Clip& screen, const std::string& name) {
         Clip* clip = Child(screen, name);
         ASSERT_NE(clip, nullptr);

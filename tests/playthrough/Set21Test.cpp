@@ -34,11 +34,6 @@ protected:
         ASSERT_NE(clip, nullptr) << name;
         ASSERT_TRUE(Done(Finger().Click(*clip))) << name;
     }
-    // Taps link point `from`, then link point `to`.
-    void Link(Clip& screen, int from, int to) {
-        Tap(screen, Name("btn", from));
-        Tap(screen, Name("btn", to));
-    }
     static std::vector<Clip*> Clips(Clip& screen, const char* prefix, int count) {
         std::vector<Clip*> clips;
         for (int i = 0; i < count; ++i) clips.push_back(screen.ClipByName(Name(prefix, i)));
@@ -109,12 +104,9 @@ TEST_F(Set21, TheFirstExplorationParksTheOtherPairsOnFrameTwoWhileTheTappedPairP
 }
 
 TEST_F(Set21, Game2JudgesOnlyTheLinkBetweenTheTwoSuns) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<int, int>> links;
-        const char* feedback;
-    };
-    const Case cases[] = {
+    Pinwheel::Base* screen = Open(21, "game2");
+    ASSERT_NE(screen, nullptr);
+    ExpectLinksJudged(*screen, {
         {"the suns alone", {{0, 4}}, "cheer"},
         {"the suns and two free cards linked", {{0, 4}, {1, 3}}, "cheer"},
         {"the suns and the other free cards linked", {{2, 1}, {4, 0}}, "cheer"},
@@ -122,16 +114,7 @@ TEST_F(Set21, Game2JudgesOnlyTheLinkBetweenTheTwoSuns) {
         {"the second sun to the apple", {{4, 3}}, "fail"},
         {"the suns, then the first sun taken to the flower", {{0, 4}, {0, 2}}, "fail"},
         {"only free cards", {{1, 3}}, "fail"},
-    };
-    Pinwheel::Base* screen = Open(21, "game2");
-    ASSERT_NE(screen, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Tap(*screen, "btnRestart");
-        for (auto [from, to] : c.links) Link(*screen, from, to);
-        EXPECT_EQ(Check(*screen), c.feedback);
-        WaitForFeedbackToEnd();
-    }
+    });
 }
 
 TEST_F(Set21, Game5PairsStartAtEvenButtonsSoBtn1WithBtn2Fails) {

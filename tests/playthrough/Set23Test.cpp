@@ -35,11 +35,6 @@ protected:
         return clip ? *clip : parent;
     }
     void Tap(Clip& parent, const std::string& name) { ASSERT_TRUE(Done(Finger().Click(Child(parent, name)))); }
-    // Taps link point `from`, then link point `to`.
-    void Link(Clip& screen, int from, int to) {
-        Tap(screen, Name("btn", from));
-        Tap(screen, Name("btn", to));
-    }
     // Palette colour `colour`, then each patch named.
     void Colour(Clip& screen, int colour, const std::vector<std::string>& patches) {
         Tap(screen, Name("btnC", colour));
@@ -126,27 +121,15 @@ TEST_F(Set23, TheRainbowWantsSevenDifferentColoursAndAWhiteCloud) {
 }
 
 TEST_F(Set23, Game6JudgesTheTwoRainbowsAloneAndEndsTheChain) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<int, int>> links;
-        const char* feedback;
-    };
-    const Case cases[] = {
+    Pinwheel::Base* screen = Open(23, "game6");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ClipByName("btnNext"), nullptr) << "the last game has no Next";
+    ExpectLinksJudged(*screen, {
         {"the rainbows", {{1, 4}}, "cheer"},
         {"the rainbows, and the others linked among themselves", {{0, 2}, {1, 4}, {3, 2}}, "cheer"},
         {"a rainbow with the sun", {{1, 0}}, "fail"},
         {"the rainbows, then one of them again with the star", {{1, 4}, {4, 3}}, "fail"},
-    };
-    Pinwheel::Base* screen = Open(23, "game6");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->ClipByName("btnNext"), nullptr) << "the last game has no Next";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(Done(SolversFor(*screen).Press("btnRestart")));
-        for (auto [from, to] : c.links) Link(*screen, from, to);
-        EXPECT_EQ(Check(*screen), c.feedback);
-        WaitForFeedbackToEnd();
-    }
+    });
 }
 
 TEST_F(Set23, TheSunClearsTheRainForSixBandsThePaintAddsTheSeventhAndRestartBringsTheRainBack) {

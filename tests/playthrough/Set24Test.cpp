@@ -37,10 +37,6 @@ protected:
         return clip ? *clip : parent;
     }
     void Tap(Clip& parent, const std::string& name) { ASSERT_TRUE(Done(Finger().Click(Child(parent, name)))); }
-    void Link(Clip& screen, int from, int to) {
-        Tap(screen, Name("btn", from));
-        Tap(screen, Name("btn", to));
-    }
     // Drags the clip so that its own point lands on the stage point.
     void DropAt(Clip& piece, Point to) {
         const Point from = Pointer::StagePoint(piece);
@@ -191,28 +187,16 @@ TEST_F(Set24, Game6JudgesTheMarksFirstThenHowManyBeadsEachRowHas) {
 }
 
 TEST_F(Set24, Game7sBigEightTakesTheCardsOfEightAndNothingElse) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<int, int>> links;
-        const char* feedback;
-    };
-    const Case cases[] = {
+    Pinwheel::Base* screen = Open(24, "game7");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ClipByName("btnNext"), nullptr) << "the last game has no Next";
+    ExpectLinksJudged(*screen, {
         {"both cards of eight", {{0, 4}, {3, 4}}, "cheer"},
         {"both cards of eight, and five with six", {{0, 4}, {1, 2}, {4, 3}}, "cheer"},
         {"one card of eight only", {{0, 4}}, "fail"},
         {"both, and the five too", {{0, 4}, {3, 4}, {4, 1}}, "fail"},
         {"the cards of eight with each other", {{0, 3}}, "fail"},
-    };
-    Pinwheel::Base* screen = Open(24, "game7");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->ClipByName("btnNext"), nullptr) << "the last game has no Next";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(Done(SolversFor(*screen).Press("btnRestart")));
-        for (auto [from, to] : c.links) Link(*screen, from, to);
-        EXPECT_EQ(Check(*screen), c.feedback);
-        WaitForFeedbackToEnd();
-    }
+    });
 }
 
 TEST_F(Set24, TheCakeLightsEightCandlesAndTheDotsStopIt) {
