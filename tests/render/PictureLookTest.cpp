@@ -141,6 +141,19 @@ TEST(PictureLook, CopiesOfASymbolShareOnePictureAndAChangedCopyShowsItsOwnLook) 
     EXPECT_EQ(PicturesMadeBy(cache, row(), "changed back"), 0);
 }
 
+TEST(PictureLook, ASightingByADrawingThatIsGoneDoesNotCount) {
+    DrawingCache cache(0);
+    Stage stage;
+    const Matrix at = ScaledAt(1.5, 80.5, 90.25);
+    Shape* first = &AddRing(stage.Root(), 0x3366CC);
+    EXPECT_EQ(PicturesMadeBy(cache, {{first, at}}, "seen"), 0);
+    stage.Root().RemoveChild(*first).reset();
+    // The same look on a new screen: its first frame draws it directly.
+    Shape& again = AddRing(stage.Root(), 0x3366CC);
+    EXPECT_EQ(PicturesMadeBy(cache, {{&again, at}}, "a new drawing, first frame"), 0);
+    EXPECT_EQ(PicturesMadeBy(cache, {{&again, at}}, "a new drawing, second frame"), 1);
+}
+
 TEST(PictureLook, APictureOfBitmapPixelsThatAreGoneNeverServesNewPixels) {
     DrawingCache cache(0);
     Stage stage;
