@@ -160,12 +160,13 @@ TEST(PictureLook, APictureOfBitmapPixelsThatAreGoneNeverServesNewPixels) {
     const Matrix scaled = ScaledAt(1.5, 50, 50);
     for (std::uint32_t color : {0xCC2222u, 0x22CC22u, 0x2222CCu}) {
         // Each bitmap and its pixels go before the next comes, which may
-        // well get the same memory.
+        // well get the same memory, and is painted before a frame's end
+        // drops the pictures of drawings that went.
         Bitmap& bitmap = stage.Root().Add(Make<Bitmap>(Stripes(color), 48, 40));
         PicturesMadeBy(cache, {{&bitmap, scaled}}, "seen");
         PicturesMadeBy(cache, {{&bitmap, scaled}}, "kept");
+        PicturesMadeBy(cache, {{&bitmap, scaled}}, "copied");
         stage.Root().RemoveChild(bitmap).reset();
-        cache.EndFrame();
     }
     // Two bitmaps of the same pixels at different sizes are different looks.
     const auto pixels = Stripes(0x555555);
