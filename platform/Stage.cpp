@@ -409,14 +409,20 @@ bool Stage::AnyClipNeedsFrames() {
     if (Clip::ClipsThatMayAdvance() == 0 && Clip::ClipsWithPendingActions() == 0 &&
         DisplayObject::FrameTickListeners() == 0)
         return false;
+    // Asked every turn of the loop, also while frames run: the kept list of
+    // clips is walked, up to the first that needs frames. A frame-tick
+    // listener may sit on any object, so only then is every object asked.
+    const auto clips = ClipsOnStage();
+    for (const auto& ref : *clips) {
+        const auto* clip = dynamic_cast<const Clip*>(ref.Get());
+        if (!clip) continue;
+        if (clip->freshThisTick || clip->HasPendingActions()) return true;
+        if (clip->IsPlaying() && clip->TotalFrames() > 1 && !clip->IsInert()) return true;
+    }
+    if (DisplayObject::FrameTickListeners() == 0) return false;
     bool needed = false;
     ForEachOnStage([&](DisplayObject& node) {
-        if (needed) return;
-        if (node.HasListener(EventType::FrameTick)) needed = true;
-        auto* clip = dynamic_cast<Clip*>(&node);
-        if (!clip) return;
-        if (clip->freshThisTick || clip->HasPendingActions()) needed = true;
-        if (clip->IsPlaying() && clip->TotalFrames() > 1 && !clip->IsInert()) needed = true;
+        if (!needed && node.HasListener(EventType::FrameTick)) needed = true;
     });
     return needed;
 }

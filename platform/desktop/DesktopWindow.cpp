@@ -201,14 +201,19 @@ bool DesktopWindow::Step(int maxWaitMs) {
     }
     SDL_Event event;
     const int waitMs = static_cast<int>(std::ceil(WaitMs(maxWaitMs, resting)));
+    bool inputCame = false;
     if (framesRun) {
         // While frames run, input waits for the next tick: a drag's pointer
         // would otherwise wake the loop some hundred times a second, and its
         // moves reach the stage once a frame anyway. Nothing runs between
         // two ticks, so the stage sees the same events before the same tick.
         if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
-        while (SDL_PollEvent(&event)) Handle(event);
+        while (SDL_PollEvent(&event)) {
+            Handle(event);
+            inputCame = true;
+        }
     } else if (SDL_WaitEventTimeout(&event, waitMs)) {
+        inputCame = true;
         // Input meets the stage clock where it would be had every tick run.
         PassRestingTicks();
         Handle(event);
@@ -220,7 +225,11 @@ bool DesktopWindow::Step(int maxWaitMs) {
             presenter.Present(stage);
         }
     }
-    PassRestingTicks();
+    // Only the stage's own code changes whether it needs frames, and none ran
+    // since the turn asked: a turn that began with frames running and took
+    // no input has no resting ticks to pass. Asking again would walk the
+    // whole tree a second time every frame.
+    if (!framesRun || inputCame) PassRestingTicks();
     RunDueTicks();
     return !(closed || stage.ExitRequested() || XConnectionWatch::Lost());
 }

@@ -308,3 +308,25 @@ TEST_F(DesktopWindowTest, ALostWindowEndsTheLoopLikeACloseWithSoundsStopped) {
     EXPECT_EQ(stage.GetAudio().PlayingCount(), 0);
     XConnectionWatch::Reset();
 }
+
+// While frames run every due tick runs, whether input came or not; a turn
+// whose input brought the stage to rest passes the tick that fell due
+// instead of running it, as a resting turn does.
+TEST_F(DesktopWindowTest, RunningFramesRunEveryTickUntilInputBringsRest) {
+    const ListenerId pen = stage.Root().AddListener(EventType::FrameTick, [](Event&) {});
+    stage.Root().AddListener(EventType::Press, [&](Event&) { stage.Root().RemoveListener(pen); });
+    Pump();
+    const long rested = window.TicksRested();
+    const long ran = window.TicksRun() - rested;
+    for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(window.Step(100));
+    EXPECT_EQ(window.TicksRested(), rested) << "a tick was passed while frames ran";
+    EXPECT_GE(window.TicksRun() - window.TicksRested() - ran, 4) << "a turn of a running frame ran no tick";
+
+    const WindowGeometry g = window.Geometry();
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, g.windowWidth / 2, g.windowHeight / 2);
+    const long ranBeforePress = window.TicksRun() - window.TicksRested();
+    ASSERT_TRUE(window.Step(100));
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(window.TicksRun() - window.TicksRested(), ranBeforePress) << "the tick after the press ran";
+    EXPECT_GT(window.TicksRested(), rested) << "the tick after the press was not passed";
+}
