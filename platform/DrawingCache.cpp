@@ -415,7 +415,7 @@ void DrawingCache::EndFrame() {
     // Only a frame after a drawing went looks for its pictures: a drag or an
     // animation destroys nothing, and visiting every kept picture each frame
     // cost a good part of such a frame.
-    if (destroyedDrawings != sweptAtDestroyed || bytes > kBudgetBytes) {
+    if (destroyedDrawings != sweptAtDestroyed || bytes > Budget()) {
         SweepDestroyed();
         sweptAtDestroyed = destroyedDrawings;
     }
@@ -448,15 +448,21 @@ void DrawingCache::Drop(Pictures::iterator picture) {
     pictures.erase(picture);
 }
 
+std::size_t DrawingCache::Budget() const {
+    const double screenBytes = std::max(outputPixels, frameOutputPixels) * 4;
+    return std::max(kMinBudgetBytes, static_cast<std::size_t>(screenBytes * kBudgetScreens));
+}
+
 void DrawingCache::Trim(const Entry* keep) {
-    if (bytes <= kBudgetBytes) return;
+    const std::size_t budget = Budget();
+    if (bytes <= budget) return;
     std::vector<std::pair<std::uint64_t, Pictures::iterator>> byAge;
     for (auto it = pictures.begin(); it != pictures.end(); ++it)
         if (&it->second != keep) byAge.emplace_back(it->second.lastUsed, it);
     std::sort(byAge.begin(), byAge.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    constexpr std::size_t kTrimmedBytes = kBudgetBytes / 10 * 9;
+    const std::size_t trimmed = budget / 10 * 9;
     for (const auto& [lastUsed, it] : byAge) {
-        if (bytes <= kTrimmedBytes) break;
+        if (bytes <= trimmed) break;
         Drop(it);
     }
 }

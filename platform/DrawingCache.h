@@ -98,9 +98,14 @@ public:
     std::size_t FramePictureBytes() const { return ring.ResidentBytes(); }
 
 private:
-    // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
-    // the program should stay well under 80 MB resident.
-    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
+    // Kept small: the program should stay well under 80 MB resident. A
+    // whole screen of pictures is about 3.7 MB at 1280 x 720 and 8.3 MB at
+    // 1920 x 1080, and a busy screen keeps about two screens' worth of
+    // pictures (its layers overlap): the budget grows with the output, so
+    // that such a screen repainted whole is all copies at any size.
+    static constexpr std::size_t kMinBudgetBytes = std::size_t{16} << 20;
+    static constexpr double kBudgetScreens = 3;
+    std::size_t Budget() const;
 
     // A kept picture of one look.
     struct Entry {
