@@ -218,15 +218,20 @@ public:
     // With a cache, drawings are composited from kept pictures. The watched
     // object (the dragged piece) is found in the list, and the moves outside
     // its subtree are told apart.
-    // With the list of the last measure, unchanged subtrees are copied
-    // from it instead of being measured again.
+    // With the list of the last measure, unchanged subtrees are moved out
+    // of it instead of being measured again (the list is spent by Measure).
     TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr,
-                const DisplayObject* watched = nullptr, const std::vector<PaintEntry>* last = nullptr)
+                const DisplayObject* watched = nullptr, std::vector<PaintEntry>* last = nullptr)
         : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record),
           cache(cache), watched(watched), last(record == Record::Yes ? last : nullptr) {}
 
     // The list, for the next frame's measure.
     std::vector<PaintEntry> TakeEntries() { return std::move(entries); }
+    // A spent list whose memory the measure fills again, instead of a new one.
+    void ReuseMemoryOf(std::vector<PaintEntry>&& spent) {
+        entries = std::move(spent);
+        entries.clear();
+    }
     // Layers of subtrees with effects are kept there from frame to frame.
     void KeepLayersIn(PaintLayers* kept) { layers = kept; }
 
@@ -401,7 +406,10 @@ private:
     std::size_t CopyKept(const PaintEntry& kept) {
         const std::size_t from = IndexInLast(kept), to = kept.end, index = entries.size();
         for (std::size_t k = from; k < to; ++k) {
-            PaintEntry entry = (*last)[k];
+            // Each entry of the last list is taken once at most: a kept
+            // subtree is copied whole, and an object that left it changed
+            // its stamp, so no other object reaches these entries.
+            PaintEntry entry = std::move((*last)[k]);
             entry.end = entry.end - from + index;
             entry.object->measuredAt = entries.size();
             if (entry.object == watched) watchedIndex = entries.size();
@@ -648,7 +656,7 @@ private:
     Record record;
     DrawingCache* cache;
     const DisplayObject* watched;
-    const std::vector<PaintEntry>* last;
+    std::vector<PaintEntry>* last;
     std::vector<PaintEntry> entries;
     Rect moved;
     Rect movedOutsideWatched;
@@ -821,6 +829,12 @@ bool UsableTarget(cairo_surface_t* target) {
 // The list of the last measure, kept from frame to frame.
 struct TreeMemory {
     std::vector<PaintEntry> entries;
+    std::vector<PaintEntry> spare;  // the list before, spent, kept for its memory
+
+    void Keep(std::vector<PaintEntry>&& measured) {
+        spare = std::move(entries);
+        entries = std::move(measured);
+    }
 };
 
 namespace {
@@ -953,6 +967,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     const StageDamage damage = stage.TakeDamageParts();
     if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged(), &lastMeasure->entries);
+    painter.ReuseMemoryOf(std::move(lastMeasure->spare));
     painter.KeepLayersIn(&Layers());
     painter.Measure(stage.Root(), Matrix{});
     auto toDevice = [&](const Rect& area) {
@@ -966,7 +981,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     if (!outside.IsEmpty() && backdrop) backdrop->Invalidate(outside.Inflated(1));
     repaintedAreas = SeparateAreas(inside, outside);
     if (repaintedAreas.empty()) {
-        lastMeasure->entries = painter.TakeEntries();
+        lastMeasure->Keep(painter.TakeEntries());
         return {};
     }
     if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
@@ -977,7 +992,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     }
     DrawingCache::Shared().EndFrame();
     Layers().EndFrame();
-    lastMeasure->entries = painter.TakeEntries();
+    lastMeasure->Keep(painter.TakeEntries());
     Rect repainted;
     for (const Rect& area : repaintedAreas) repainted = repainted.United(area);
     if (FollowPage(fit, stage, target, repainted)) {
@@ -1007,7 +1022,7 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     Layers().EndFrame();
     FollowPage(fit, stage, target, whole);
     repaintedAreas = {whole};
-    lastMeasure->entries = painter.TakeEntries();
+    lastMeasure->Keep(painter.TakeEntries());
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;
