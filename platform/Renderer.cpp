@@ -218,8 +218,8 @@ public:
     // With a cache, drawings are composited from kept pictures. The watched
     // object (the dragged piece) is found in the list, and the moves outside
     // its subtree are told apart.
-    // With the list of the last measure, unchanged subtrees are moved out
-    // of it instead of being measured again (the list is spent by Measure).
+    // With the list of the last measure, unchanged subtrees are kept from it
+    // instead of being measured again (the list is spent by Measure).
     TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr,
                 const DisplayObject* watched = nullptr, std::vector<PaintEntry>* last = nullptr)
         : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record),
@@ -227,25 +227,46 @@ public:
 
     // The list, for the next frame's measure.
     std::vector<PaintEntry> TakeEntries() { return std::move(entries); }
-    // A spent list whose memory the measure fills again, instead of a new one.
-    void ReuseMemoryOf(std::vector<PaintEntry>&& spent) {
-        entries = std::move(spent);
-        entries.clear();
-    }
     // Layers of subtrees with effects are kept there from frame to frame.
     void KeepLayersIn(PaintLayers* kept) { layers = kept; }
 
+    // A tree of the last measure's shape (the usual frame: something moved,
+    // faded or turned, nothing added, removed or reordered) is measured in
+    // place: kept subtrees stay where they are in the list, and only the
+    // changed objects' entries are written again. Any other tree is listed
+    // afresh.
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
-        entries.clear();
-        if (last) entries.reserve(last->size());  // a frame's tree is mostly last frame's
         moved = {};
         movedOutsideWatched = {};
         movedInsideWatched = {};
+        if (!top.Visible()) {
+            entries.clear();
+            watchedIndex.reset();
+            if (record == Record::Yes) top.paintedLastFrame = false;
+            return;
+        }
+        std::vector<PaintEntry> attempt;
+        if (last && !last->empty()) {
+            entries = std::move(*last);
+            last = &entries;
+            if (MeasureInPlace(top, parentToSpace)) {
+                last = nullptr;
+                return;
+            }
+            // The attempt leaves a list that still serves as the last one:
+            // entries it finished are measured anew, the one it stopped in
+            // (and their ancestors) are not reusable, the rest are as they
+            // were. What it noted as moved stays noted: the objects it
+            // remembered would not be seen to move a second time.
+            attempt = std::move(entries);
+            last = &attempt;
+        }
+        entries.clear();
+        if (last) entries.reserve(last->size());  // a frame's tree is mostly last frame's
         watchedIndex.reset();
-        if (top.Visible())
-            Add(top, parentToSpace, kAntialiasMargin);
-        else if (record == Record::Yes)
-            top.paintedLastFrame = false;
+        patchBroken = false;
+        Add(top, parentToSpace, kAntialiasMargin);
+        last = nullptr;
     }
     // Where objects were and are, for every object whose painted area changed.
     const Rect& Moved() const { return moved; }
@@ -403,6 +424,46 @@ private:
         return &entry;
     }
 
+    bool MeasureInPlace(DisplayObject& top, const Matrix& parentToSpace) {
+        watchedIndex.reset();
+        patching = true;
+        patchBroken = false;
+        cursor = 0;
+        Add(top, parentToSpace, kAntialiasMargin);
+        patching = false;
+        return !patchBroken && cursor == entries.size();
+    }
+
+    // In place, a kept subtree is where it was: the list goes past it.
+    std::size_t SkipKept(const PaintEntry& kept) {
+        const std::size_t index = IndexInLast(kept);
+        if (index != cursor) {
+            patchBroken = true;
+            return 0;
+        }
+        if (watched && watched->measuredAt >= index && watched->measuredAt < kept.end &&
+            entries[watched->measuredAt].object == watched)
+            watchedIndex = watched->measuredAt;
+        cursor = kept.end;
+        return index;
+    }
+
+    // The entry's place: the end of a new list, or in place the next entry,
+    // which must be the same object's.
+    std::optional<std::size_t> Place(PaintEntry&& entry) {
+        if (!patching) {
+            entries.push_back(std::move(entry));
+            return entries.size() - 1;
+        }
+        if (cursor >= entries.size() || entries[cursor].object != entry.object) {
+            patchBroken = true;
+            return std::nullopt;
+        }
+        entries[cursor] = std::move(entry);
+        return cursor++;
+    }
+    std::size_t NextIndex() const { return patching ? cursor : entries.size(); }
+
     std::size_t CopyKept(const PaintEntry& kept) {
         const std::size_t from = IndexInLast(kept), to = kept.end, index = entries.size();
         for (std::size_t k = from; k < to; ++k) {
@@ -420,23 +481,32 @@ private:
     std::size_t IndexInLast(const PaintEntry& kept) const { return static_cast<std::size_t>(&kept - last->data()); }
 
     std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
-        if (const PaintEntry* kept = Kept(object, parentToSpace, inheritedMargin)) return CopyKept(*kept);
+        if (patchBroken) return 0;
+        if (const PaintEntry* kept = Kept(object, parentToSpace, inheritedMargin))
+            return patching ? SkipKept(*kept) : CopyKept(*kept);
         const bool entersWatched = &object == watched;
         if (entersWatched) {
-            watchedIndex = entries.size();
+            watchedIndex = NextIndex();
             insideWatched = true;
         }
         const Matrix toSpace = parentToSpace * LocalMatrix(object);
         double margin = inheritedMargin;
         for (const GlowFilter& glow : object.Filters()) margin += GlowReach(glow);
-        const std::size_t index = entries.size();
         std::vector<Quad> clipAreas = object.ClipAreas(toSpace);
         const Rect raw = toSpace.ApplyBounds(object.ContentBounds());
         const Rect content = Clipped(raw.IsEmpty() ? Rect{} : raw.Inflated(margin), clipAreas);
-        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas), margin, object.SubtreeStamp(),
-                           parentToSpace, inheritedMargin, MeasureFollowsStamp(object)});
+        // Not reusable until its subtree is measured: a measure in place that
+        // stops inside it leaves the entry unfinished.
+        const std::optional<std::size_t> placed =
+            Place({&object, toSpace, content, content, 0, std::move(clipAreas), margin, object.SubtreeStamp(),
+                   parentToSpace, inheritedMargin, false});
+        if (!placed) {
+            if (entersWatched) insideWatched = false;
+            return 0;
+        }
+        const std::size_t index = *placed;
         object.measuredAt = index;
-        bool reusable = entries[index].reusable;
+        bool reusable = MeasureFollowsStamp(object);
         Rect extent = content;
         if (const auto* children = object.ChildList()) {
             for (const auto& child : *children) {
@@ -450,8 +520,12 @@ private:
                 reusable = reusable && entries[childIndex].reusable;
             }
         }
+        if (patchBroken) {
+            if (entersWatched) insideWatched = false;
+            return 0;
+        }
         entries[index].extent = Clipped(extent, entries[index].clipAreas);
-        entries[index].end = entries.size();
+        entries[index].end = NextIndex();
         entries[index].reusable = reusable;
         if (record == Record::Yes) Remember(object, entries[index].extent);
         if (entersWatched) insideWatched = false;
@@ -663,6 +737,11 @@ private:
     Rect movedInsideWatched;
     std::optional<std::size_t> watchedIndex;
     bool insideWatched = false;
+    // Measuring in place: the next entry to write, and whether the tree
+    // turned out to differ in shape from the list.
+    bool patching = false;
+    bool patchBroken = false;
+    std::size_t cursor = 0;
     cairo_t* cr = nullptr;
     Rect clip;
     std::size_t paintEnd = 0;  // entries from here on are not painted
@@ -829,12 +908,6 @@ bool UsableTarget(cairo_surface_t* target) {
 // The list of the last measure, kept from frame to frame.
 struct TreeMemory {
     std::vector<PaintEntry> entries;
-    std::vector<PaintEntry> spare;  // the list before, spent, kept for its memory
-
-    void Keep(std::vector<PaintEntry>&& measured) {
-        spare = std::move(entries);
-        entries = std::move(measured);
-    }
 };
 
 namespace {
@@ -967,7 +1040,6 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     const StageDamage damage = stage.TakeDamageParts();
     if (!lastMeasure) lastMeasure = std::make_unique<TreeMemory>();
     TreePainter painter(fit, Record::Yes, &DrawingCache::Shared(), stage.Dragged(), &lastMeasure->entries);
-    painter.ReuseMemoryOf(std::move(lastMeasure->spare));
     painter.KeepLayersIn(&Layers());
     painter.Measure(stage.Root(), Matrix{});
     auto toDevice = [&](const Rect& area) {
@@ -981,7 +1053,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     if (!outside.IsEmpty() && backdrop) backdrop->Invalidate(outside.Inflated(1));
     repaintedAreas = SeparateAreas(inside, outside);
     if (repaintedAreas.empty()) {
-        lastMeasure->Keep(painter.TakeEntries());
+        lastMeasure->entries = painter.TakeEntries();
         return {};
     }
     if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
@@ -992,7 +1064,7 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     }
     DrawingCache::Shared().EndFrame();
     Layers().EndFrame();
-    lastMeasure->Keep(painter.TakeEntries());
+    lastMeasure->entries = painter.TakeEntries();
     Rect repainted;
     for (const Rect& area : repaintedAreas) repainted = repainted.United(area);
     if (FollowPage(fit, stage, target, repainted)) {
@@ -1022,7 +1094,7 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     Layers().EndFrame();
     FollowPage(fit, stage, target, whole);
     repaintedAreas = {whole};
-    lastMeasure->Keep(painter.TakeEntries());
+    lastMeasure->entries = painter.TakeEntries();
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;
