@@ -344,8 +344,9 @@ TEST(Damage, TheKeptPictureAlwaysMatchesAFullRepaint) {
 // its place and scale, so every measure below it must be new.
 TEST(Damage, AGroupMovedUnderAnotherAtTheSamePlaceInPaintOrderPaintsAnew) {
     Stage stage(200, 100);
-    Clip& first = fixture::AddBox(stage.Root(), "first", 10, 10, 30, 30);
-    Clip& second = fixture::AddBox(stage.Root(), "second", 100, 40, 30, 30);
+    // Sizes of their own: the shared picture cache keeps looks across tests.
+    Clip& first = fixture::AddBox(stage.Root(), "first", 10, 10, 33, 31);
+    Clip& second = fixture::AddBox(stage.Root(), "second", 100, 40, 31, 33);
     Picture picture(300, 150);
     Renderer renderer;
     renderer.Render(stage, picture.Surface());
