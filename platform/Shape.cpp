@@ -50,7 +50,39 @@ std::vector<VectorPath>& Shape::EditPaths() {
     DrawingCache::BeforeChange(*this);
     cachedPrint.reset();
     cachedOpaque.reset();
+    if (shared) {
+        // Other shapes still show the shared drawing: this one draws on a copy.
+        paths = shared->paths;
+        shared.reset();
+    }
     return paths;
+}
+
+void Shape::DrawShared(std::shared_ptr<const PathDrawing> drawing) {
+    if (!drawing) return Clear();
+    Changed();
+    DrawingCache::BeforeChange(*this);
+    paths.clear();
+    shared = std::move(drawing);
+    fill = shared->fill;
+    line = shared->line;
+    pen = shared->pen;
+    cachedPrint = shared->print;
+    cachedBounds = shared->bounds;
+    cachedOpaque = shared->opaque;
+}
+
+std::shared_ptr<const PathDrawing> Shape::ShareDrawing() const {
+    if (shared && shared->fill == fill && shared->line == line && shared->pen == pen) return shared;
+    auto drawing = std::make_shared<PathDrawing>();
+    drawing->paths = Paths();
+    drawing->fill = fill;
+    drawing->line = line;
+    drawing->pen = pen;
+    drawing->print = PathsPrint();
+    drawing->bounds = Shape::ContentBounds();
+    drawing->opaque = Shape::OpaqueContent();
+    return drawing;
 }
 
 std::uint64_t Shape::PathsPrint() const {
@@ -61,7 +93,7 @@ std::uint64_t Shape::PathsPrint() const {
         std::memcpy(bytes, &v, sizeof v);
         for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
     };
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         add(path.fill ? path.fill->color + 1.0 : 0.0);
         if (path.fill) add(path.fill->alpha);
         add(path.line ? path.line->color + 1.0 : 0.0);
@@ -79,6 +111,8 @@ std::uint64_t Shape::PathsPrint() const {
 
 void Shape::Clear() {
     Changed();
+    DrawingCache::BeforeChange(*this);
+    shared.reset();  // nothing of it is kept, so it is not copied
     EditPaths().clear();
     fill.reset();
     line.reset();
@@ -114,7 +148,7 @@ void Shape::BeginFill(std::uint32_t color, double alpha) {
 }
 
 void Shape::EndFill() {
-    if (fill && !paths.empty()) EditPaths().back().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
+    if (fill && !Paths().empty()) EditPaths().back().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
     fill.reset();
 }
 
@@ -400,7 +434,7 @@ std::optional<std::string> Shape::DrawSvgPath(std::string_view data) {
 Rect Shape::ContentBounds() const {
     if (cachedBounds) return *cachedBounds;
     Rect bounds;
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         if (!path.fill && !path.line) continue;
         bool any = false;
         double left = 0, top = 0, right = 0, bottom = 0;
@@ -439,7 +473,8 @@ Rect Shape::ContentBounds() const {
 bool Shape::HitsContent(Point local) const {
     if (!ContentBounds().Contains(local)) return false;
     cairo_t* cr = ScratchContext();
-    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+    const std::vector<VectorPath>& drawn = Paths();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         const VectorPath& path = *it;
         if (!path.fill && !path.line) continue;
         cairo_new_path(cr);
@@ -461,7 +496,7 @@ bool Shape::HitsContent(Point local) const {
 
 void Shape::PaintContent(cairo_t* cr) const {
     PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         if (!path.fill && !path.line) continue;
         cairo_new_path(cr);
         AppendCairoPath(cr, path);
@@ -599,7 +634,7 @@ double AreaOf(const Rect& r) { return r.IsEmpty() ? 0 : r.width * r.height; }
 Rect Shape::OpaqueContent() const {
     if (cachedOpaque) return *cachedOpaque;
     Rect best;
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         if (!path.fill || !(path.fill->alpha >= 1)) continue;
         const std::optional<Outline> outline = SingleOutline(path);
         if (!outline) continue;

@@ -119,6 +119,24 @@ FrameScript::Kind ScriptKind(Action::Kind kind) {
     return FrameScript::Kind::Stop;
 }
 
+// A number for a drawing's description: equal items, equal numbers.
+std::uint64_t HashOf(const ShapeItem& item) {
+    std::uint64_t value = 14695981039346656037ull;
+    auto bytes = [&value](const void* data, std::size_t size) {
+        const auto* at = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ at[i]) * 1099511628211ull;
+    };
+    auto number = [&bytes](double v) { bytes(&v, sizeof v); };
+    number(static_cast<double>(item.kind));
+    bytes(item.path.data(), item.path.size());
+    number(item.rect.x), number(item.rect.y), number(item.rect.width), number(item.rect.height);
+    number(item.radius);
+    for (const Point& p : item.points) number(p.x), number(p.y);
+    if (item.fill) number(item.fill->color), number(item.fill->alpha);
+    if (item.stroke) number(item.stroke->thickness), number(item.stroke->color), number(item.stroke->alpha);
+    return value;
+}
+
 }  // namespace
 
 MovieBuilder::MovieBuilder(PathResolver paths, std::string fileName, ScopePtr scope, const ClassRegistry& registry)
@@ -132,6 +150,11 @@ MovieError MovieBuilder::Error(const std::string& place, const std::string& mess
 
 Result<Owner<Clip>> MovieBuilder::Build(const Movie& movie, MovieSource source) {
     warnings.clear();
+    // The drawings found so far point into the movie: kept for this build only.
+    struct ForgetDrawings {
+        MovieBuilder& builder;
+        ~ForgetDrawings() { builder.drawings.clear(); }
+    } forgetDrawings{*this};
     const SymbolGraph graph(movie);
     if (source == MovieSource::Code)
         if (auto problem = MovieValidator::Check(movie, graph, fileName)) return *problem;
@@ -279,10 +302,10 @@ std::function<Owner<DisplayObject>()> MovieBuilder::MakeCreate(const Child& chil
     ChildIdentity identity{child.name, nullptr, scope, child.clipRect};
     if (child.data.is_object() && !child.data.empty()) identity.data = std::make_shared<const nlohmann::json>(child.data);
     if (const auto* shape = std::get_if<ShapeItem>(&child.content)) {
-        auto item = std::make_shared<const ShapeItem>(*shape);
-        return [identity, item]() -> Owner<DisplayObject> {
+        std::shared_ptr<const PathDrawing> drawing = DrawingOf(*shape);
+        return [identity, drawing]() -> Owner<DisplayObject> {
             auto made = Make<Shape>();
-            DrawItem(*made, *item);
+            made->DrawShared(drawing);
             identity.Apply(*made);
             return made;
         };
@@ -312,6 +335,19 @@ std::function<Owner<DisplayObject>()> MovieBuilder::MakeCreate(const Child& chil
         identity.Apply(*made);
         return made;
     };
+}
+
+// Drawn once per movie: every instance of every child that draws the same
+// shows one finished drawing.
+std::shared_ptr<const PathDrawing> MovieBuilder::DrawingOf(const ShapeItem& item) {
+    auto& sameHash = drawings[HashOf(item)];
+    for (const auto& [drawnItem, drawing] : sameHash)
+        if (*drawnItem == item) return drawing;
+    Shape drawn;
+    DrawItem(drawn, item);
+    std::shared_ptr<const PathDrawing> drawing = drawn.ShareDrawing();
+    sameHash.emplace_back(&item, drawing);
+    return drawing;
 }
 
 // The factory refers to itself weakly: every clip it makes holds it
