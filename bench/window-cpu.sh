@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the real program window under Xvfb and reports, as medians over a few
 # runs: start-up to the first complete picture, resident memory and CPU on
-# the idle index, and CPU while a piece of lesson 1's first exploration is
-# dragged zig-zag at about 95 pointer moves a second. Not part of the test
-# run: it takes about 30 s a run and wants an otherwise quiet machine.
+# the idle index, CPU on lesson 1's first exploration at rest (after its
+# narration: only the speaker's pulse runs), and CPU while a piece of that
+# exploration is dragged zig-zag at about 95 pointer moves a second. Not
+# part of the test run: it takes about 40 s a run and wants an otherwise
+# quiet machine.
 #
-#   bench/window-cpu.sh [--size 1280x720] [--runs 5] [--display :41] [--build build]
+#   bench/window-cpu.sh [--size 1280x720] [--runs 5] [--display :41] [--build build] [--program PATH]
 #
 # Needs Xvfb and xdotool. Sound goes to SDL's dummy device (which mixes in
 # real time like a sound card) unless SDL_AUDIODRIVER is set. Xvfb runs no
@@ -17,16 +19,18 @@ size=1280x720
 runs=5
 display=:41
 build=build
+program=
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --size) size="$2"; shift 2 ;;
         --runs) runs="$2"; shift 2 ;;
         --display) display="$2"; shift 2 ;;
         --build) build="$2"; shift 2 ;;
-        *) echo "usage: $0 [--size WxH] [--runs N] [--display :N] [--build DIR]" >&2; exit 2 ;;
+        --program) program="$2"; shift 2 ;;
+        *) echo "usage: $0 [--size WxH] [--runs N] [--display :N] [--build DIR] [--program PATH]" >&2; exit 2 ;;
     esac
 done
-program="$build/bin/pinwheel"
+program="${program:-$build/bin/pinwheel}"
 [[ -x "$program" ]] || { echo "no $program: build first" >&2; exit 1; }
 for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }; done
 
@@ -102,6 +106,7 @@ for ((run = 1; run <= runs; ++run)); do
     click 640 590; sleep 1
     click 195 200; sleep 2
     click 495 390; sleep 4
+    resting=$(cpu_ns_over "$program_pid" 10)
     before=$(cpu_ticks "$program_pid")
     t0=$(date +%s%N)
     # shellcheck disable=SC2086
@@ -111,13 +116,14 @@ for ((run = 1; run <= runs; ++run)); do
     dragcpu=$(awk -v a="$after" -v b="$before" -v t="$((t1 - t0))" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", (a - b) / hz / (t / 1e9) * 100 }')
     kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
     program_pid=
-    echo "run $run: start-up ${startup} s, idle index ${rss} MB resident (${rest:-no rest reported}), idle CPU ${idle} %, drag CPU ${dragcpu} %"
-    echo "$startup $rss $idle $dragcpu" >>"$results"
+    echo "run $run: start-up ${startup} s, idle index ${rss} MB resident (${rest:-no rest reported}), idle CPU ${idle} %, exploration at rest ${resting} %, drag CPU ${dragcpu} %"
+    echo "$startup $rss $idle $dragcpu $resting" >>"$results"
     rm -f "$log"
 done
 echo "medians over $runs runs at $size:"
 echo "  start-up to the first complete picture: $(awk '{ print $1 }' "$results" | median) s"
 echo "  resident memory on the idle index:      $(awk '{ print $2 }' "$results" | median) MB"
 echo "  CPU on the idle index (10 s):           $(awk '{ print $3 }' "$results" | median) % of a core"
+echo "  CPU on the exploration at rest (10 s):  $(awk '{ print $5 }' "$results" | median) % of a core"
 echo "  CPU while dragging (5 s, ~95 moves/s):  $(awk '{ print $4 }' "$results" | median) % of a core"
 rm -f "$results"

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <string_view>
 
 #include "platform/Bitmap.h"
 #include "platform/PictureCompositor.h"
@@ -18,18 +17,6 @@
 
 namespace platform {
 namespace {
-
-// What a drawing looks like, as a number: equal numbers, equal pictures
-// (for the same transform).
-struct Look {
-    std::uint64_t print;
-    double overhang;   // how far the ink may leave the content bounds, in local units
-    double maxPixels;  // beyond this size the drawing is cheaper drawn than copied
-};
-constexpr double kMaxDrawingPixels = 512.0 * 512.0;
-// A scaled picture costs a filtered resample per pixel; a kept copy at the
-// output size costs a plain copy, even for a picture as big as the stage.
-constexpr double kMaxBitmapPixels = 2560.0 * 1600.0;
 
 // One-frame pictures of big drawings are drawn in bands of about this many
 // pixels, so that several workers share a page background.
@@ -47,62 +34,10 @@ constexpr std::chrono::milliseconds kQuietBeforeReturningPages{1000};
 
 bool IsPlainTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 
-class LookHash {
-public:
-    void Add(std::string_view bytes) {
-        for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
-    }
-    void Add(double v) {
-        unsigned char bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
-    }
-    void Add(std::uint64_t v) {
-        unsigned char bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        Add(std::string_view(reinterpret_cast<const char*>(bytes), sizeof v));
-    }
-    std::uint64_t Value() const { return value; }
-
-private:
-    std::uint64_t value = 14695981039346656037ull;
-};
-
-// Vector drawings, texts and scaled or turned bitmaps are kept; stroke
-// layers and unscaled bitmaps are pixels already.
-std::optional<Look> LookOf(const DisplayObject& object, const Matrix& toDevice) {
-    LookHash hash;
-    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
-        hash.Add(std::uint64_t{1});
-        hash.Add(shape->PathsPrint());
-        return Look{hash.Value(), 0, kMaxDrawingPixels};
-    }
-    if (const auto* text = dynamic_cast<const Text*>(&object)) {
-        const TextStyle& style = text->Style();
-        hash.Add(std::uint64_t{2});
-        hash.Add(text->GetText());
-        hash.Add(std::string_view("\0", 1));
-        hash.Add(style.font);
-        hash.Add(style.size), hash.Add(static_cast<double>(style.color)), hash.Add(style.bold ? 1.0 : 0.0);
-        hash.Add(static_cast<double>(style.align)), hash.Add(text->BoxWidth());
-        // Glyphs can reach past the line box (accents, tails); a margin of a
-        // third of the font size keeps them in the kept picture.
-        return Look{hash.Value(), std::max(style.size, 0.0) / 3, kMaxDrawingPixels};
-    }
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        if (IsPlainTranslation(toDevice)) return std::nullopt;
-        // The pixels never change while the bitmap holds them.
-        hash.Add(std::uint64_t{3});
-        hash.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(bitmap->Data().get())));
-        return Look{hash.Value(), 0, kMaxBitmapPixels};
-    }
-    return std::nullopt;
-}
-
 // Where a drawing's picture lies in output pixels: its bounds with the ink
 // that may leave them and a pixel and a half of anti-aliasing. Empty when
 // the drawing cannot be kept as a picture.
-Rect PictureArea(const DisplayObject& object, const Matrix& toDevice, const Look& look) {
+Rect PictureArea(const DisplayObject& object, const Matrix& toDevice, const PictureLook::At& look) {
     const Rect local = object.ContentBounds().Inflated(look.overhang);
     const Rect device = toDevice.ApplyBounds(local).Inflated(1.5).RoundedOut();
     if (device.IsEmpty() || !std::isfinite(device.x) || !std::isfinite(device.y) || !std::isfinite(device.width) ||
@@ -156,15 +91,18 @@ std::vector<DrawingCache*>& DrawingCache::Live() {
 
 void DrawingCache::BeforeChange(const DisplayObject& object) {
     for (DrawingCache* cache : Live())
-        if (!cache->ahead.empty()) cache->LetGo(object);
+        if (!cache->aheadOf.empty()) cache->LetGo(object);
 }
 
+// A kept picture drawn ahead from this drawing no longer serves its look
+// either: it may be drawn from the drawing as it was.
 void DrawingCache::LetGo(const DisplayObject& object) {
-    const auto found = ahead.find(&object);
-    if (found == ahead.end()) return;
-    for (std::size_t task = found->second.first; task < found->second.first + found->second.count; ++task)
-        pool->Await(task);
-    ahead.erase(found);
+    const auto found = aheadOf.find(&object);
+    if (found == aheadOf.end()) return;
+    const Ahead& plan = planned[found->second];
+    for (std::size_t task = plan.first; task < plan.first + plan.count; ++task) pool->Await(task);
+    if (plan.keep) keptAhead.erase(plan.look.look);
+    aheadOf.erase(found);
 }
 
 DrawingCache::~DrawingCache() {
@@ -194,13 +132,10 @@ void DrawingCache::Rest() {
     std::unique_lock lock(frameMutex, std::try_to_lock);
     if (!lock) return;  // a frame runs: not at rest
     ring.ReturnPages();
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (it->second.surface && it->second.uses == 0) {
-            bytes -= it->second.bytes;
-            it = entries.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        const auto next = std::next(it);
+        if (it->second.uses == 0) Drop(it);
+        it = next;
     }
     // The one-frame pictures drawn on the main thread came from the heap:
     // their pages go back too (per frame, this would cost the next frame
@@ -229,24 +164,32 @@ void DrawingCache::Prepare(const std::vector<PaintJob>& jobs) {
 // and are not thread-safe); vector drawings and scaled bitmaps are drawn
 // ahead, as a kept picture when the paint would keep one now, else as a
 // one-frame picture of the part inside the paint's clip.
+// A look is kept once painted a second time, here or in an earlier frame:
+// the plan sees the paint's drawings in the paint's order, so the second
+// drawing of a look (another copy of a symbol) gets its kept picture drawn,
+// and every later one the same picture.
 void DrawingCache::PlanAhead(const PaintJob& job) {
     const DisplayObject& object = *job.object;
-    if (dynamic_cast<const Text*>(&object) || ahead.count(&object)) return;
-    const std::optional<Look> look = LookOf(object, job.toDevice);
+    if (dynamic_cast<const Text*>(&object) || aheadOf.count(&object)) return;
+    const std::optional<PictureLook::At> look = PictureLook::Of(object, job.toDevice);
     if (!look) return;
     const Rect device = PictureArea(object, job.toDevice, *look);
     if (device.IsEmpty()) return;
     const bool keepable = device.width * device.height <= look->maxPixels;
-    const auto found = entries.find(&object);
-    Point shift;
-    const bool seen = found != entries.end() && Matches(found->second, *job.object, look->print, job.toDevice, shift);
-    if (keepable && seen && found->second.surface) return;  // the kept picture serves
+    bool keep = false;
+    if (keepable) {
+        if (PictureOf(*look) || keptAhead.count(look->look)) return;  // a kept picture serves
+        const auto sighting = sightings.find(look->look);
+        keep = (sighting != sightings.end() && Counts(sighting->second, *look)) ||
+               !plannedSightings.insert(look->look).second;
+    }
 
-    Ahead planned{Ref<DisplayObject>(job.object), look->print, job.toDevice, keepable && seen, tasks.size(), 0};
-    if (planned.keep) {
+    Ahead plan{Ref<DisplayObject>(job.object), job.toDevice, keep, *look, tasks.size(), 0};
+    if (plan.keep) {
         SurfaceOwner surface = NewPicture(device);
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
         tasks.push_back({&object, job.toDevice, device, true, std::move(surface)});
+        keptAhead[look->look] = planned.size();
     } else {
         const Rect area = device.Intersected(job.deviceArea.RoundedOut());
         if (area.IsEmpty()) return;
@@ -254,8 +197,9 @@ void DrawingCache::PlanAhead(const PaintJob& job) {
         for (double top = area.y; top < area.Bottom(); top += rows)
             tasks.push_back({&object, job.toDevice, {area.x, top, area.width, std::min(rows, area.Bottom() - top)}, false, {}});
     }
-    planned.count = tasks.size() - planned.first;
-    ahead.emplace(&object, std::move(planned));
+    plan.count = tasks.size() - plan.first;
+    aheadOf.emplace(&object, planned.size());
+    planned.push_back(std::move(plan));
 }
 
 // Under the pool's lock: a one-frame picture waits for room in the ring.
@@ -282,30 +226,30 @@ void DrawingCache::DrawTask(std::size_t index) {
     if (pixels) cairo_surface_destroy(pixels);
 }
 
-bool DrawingCache::AwaitAhead(const Ahead& planned) {
-    bool drawn = planned.first >= released;
-    for (std::size_t task = planned.first; task < planned.first + planned.count; ++task)
-        drawn = pool->Await(task) && drawn;
+bool DrawingCache::AwaitAhead(const Ahead& plan) {
+    bool drawn = plan.first >= released;
+    for (std::size_t task = plan.first; task < plan.first + plan.count; ++task) drawn = pool->Await(task) && drawn;
     return drawn;
 }
 
 // A one-frame picture is used only where it covers everything the paint
 // may touch of the drawing; otherwise the drawing is drawn directly.
-bool DrawingCache::CompositeAhead(cairo_t* cr, const Ahead& planned, const Rect& device) {
-    if (planned.keep || !AwaitAhead(planned)) return false;
-    const AheadTask& firstTask = tasks[planned.first];
-    const AheadTask& lastTask = tasks[planned.first + planned.count - 1];
+bool DrawingCache::CompositeAhead(cairo_t* cr, const Ahead& plan, const Rect& device, double alpha) {
+    if (plan.keep || !AwaitAhead(plan)) return false;
+    const AheadTask& firstTask = tasks[plan.first];
+    const AheadTask& lastTask = tasks[plan.first + plan.count - 1];
     const Rect area = Rect::FromEdges(firstTask.area.x, firstTask.area.y, lastTask.area.Right(), lastTask.area.Bottom());
     const Rect needed = device.Intersected(PictureCompositor::ClipArea(cr).RoundedOut());
     if (needed.IsEmpty()) return true;
     if (area.Intersected(needed) != needed) return false;
-    for (std::size_t index = planned.first; index < planned.first + planned.count; ++index) {
+    for (std::size_t index = plan.first; index < plan.first + plan.count; ++index) {
         const AheadTask& task = tasks[index];
         if (cairo_surface_status(task.surface.get()) != CAIRO_STATUS_SUCCESS) return false;
     }
-    for (std::size_t index = planned.first; index < planned.first + planned.count; ++index) {
+    for (std::size_t index = plan.first; index < plan.first + plan.count; ++index) {
         const AheadTask& task = tasks[index];
-        compositor.Composite(cr, task.surface.get(), static_cast<int>(task.area.x), static_cast<int>(task.area.y));
+        compositor.Composite(cr, task.surface.get(), static_cast<int>(task.area.x), static_cast<int>(task.area.y),
+                             alpha);
     }
     ++composedAhead;
     return true;
@@ -340,25 +284,30 @@ void DrawingCache::EndAhead() {
     ringUsedUpTo = 0;
     if (pool) pool->Finish();
     tasks.clear();
-    ahead.clear();
+    planned.clear();
+    aheadOf.clear();
+    keptAhead.clear();
+    plannedSightings.clear();
     released = 0;
 }
 
 // A drawing drawn on the main thread for this frame only goes through the
 // compositor too, so that the copies waiting there need not be done first.
-bool DrawingCache::CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device) {
+bool DrawingCache::CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device,
+                                 double alpha) {
     if (!bigFrame || cairo_get_group_target(cr) != cairo_get_target(cr)) return false;
     const Rect area = device.Intersected(PictureCompositor::ClipArea(cr).RoundedOut());
     if (area.IsEmpty()) return true;
     SurfaceOwner surface = NewPicture(area);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
     DrawPicture(surface.get(), area, object, toDevice, nullptr);
-    compositor.Composite(cr, surface.get(), static_cast<int>(area.x), static_cast<int>(area.y));
+    compositor.Composite(cr, surface.get(), static_cast<int>(area.x), static_cast<int>(area.y), alpha);
     return true;
 }
 
 // A bitmap shown at its own size at whole pixels is copied as it is.
-bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice) {
+bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice,
+                                           double alpha) {
     const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
     if (!bitmap || !bigFrame || !bitmap->Data() || !IsPlainTranslation(toDevice) || toDevice.tx != std::floor(toDevice.tx) ||
         toDevice.ty != std::floor(toDevice.ty) || std::abs(toDevice.tx) > 1e6 || std::abs(toDevice.ty) > 1e6)
@@ -368,70 +317,94 @@ bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& obj
     if (bounds.IsEmpty() || bounds.width != bitmap->Data()->Width() || bounds.height != bitmap->Data()->Height() ||
         cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32)
         return false;
-    compositor.Composite(cr, pixels, static_cast<int>(toDevice.tx), static_cast<int>(toDevice.ty));
+    compositor.Composite(cr, pixels, static_cast<int>(toDevice.tx), static_cast<int>(toDevice.ty), alpha);
     return true;
 }
 
 bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
-    EnterFrame();
-    NoteOutput(cr);
-    const std::optional<Look> look = LookOf(object, toDevice);
-    if (!look) return CompositeUnscaledBitmap(cr, object, toDevice);
-    const Rect device = PictureArea(object, toDevice, *look);
-    if (device.IsEmpty()) return false;
-
-    // What was drawn ahead serves only the same drawing, unchanged, at the
-    // same transform; its tasks are given back once this drawing is done.
-    const Ahead* drawnAhead = nullptr;
-    if (const auto found = ahead.find(&object); found != ahead.end()) {
-        const Ahead& planned = found->second;
-        const Matrix& m = planned.toDevice;
-        if (planned.owner.Get() == &object && planned.print == look->print && m.a == toDevice.a &&
-            m.b == toDevice.b && m.c == toDevice.c && m.d == toDevice.d && m.tx == toDevice.tx && m.ty == toDevice.ty)
-            drawnAhead = &planned;
-    }
-    struct GiveBack {
-        DrawingCache& cache;
-        const Ahead* planned;
-        ~GiveBack() {
-            if (planned) cache.ReleaseTasksThrough(planned->first + planned->count - 1);
-        }
-    } giveBack{*this, drawnAhead};
-
-    if (device.width * device.height > look->maxPixels)
-        return (drawnAhead && CompositeAhead(cr, *drawnAhead, device)) || CompositeOnce(cr, object, toDevice, device);
-
-    Entry& entry = entries[&object];
-    Point shift;
-    const bool sameAsBefore = Matches(entry, object, look->print, toDevice, shift);
-    if (!entry.surface || !sameAsBefore) {
-        // A drawing seen for the first time in this look (a new screen, a
-        // piece at a new fractional place) keeps no picture: keeping one
-        // costs a surface, worth it only for a drawing painted again as it
-        // is. It may still be composited from a one-frame picture.
-        if (!sameAsBefore) {
-            NoteSeen(entry, object, look->print, toDevice);
-            return (drawnAhead && CompositeAhead(cr, *drawnAhead, device)) || CompositeOnce(cr, object, toDevice, device);
-        }
-        if (drawnAhead && drawnAhead->keep && AwaitAhead(*drawnAhead)) {
-            Keep(entry, object, look->print, toDevice, std::move(tasks[drawnAhead->first].surface), device);
-            ++composedAhead;
-        } else if (!Draw(entry, object, look->print, toDevice, device)) {
-            return false;
-        }
-        shift = {};
-    } else {
-        ++entry.uses;
-    }
-    entry.lastUsed = frame;
-    compositor.Composite(cr, entry.surface.get(), static_cast<int>(entry.origin.x + shift.x),
-                         static_cast<int>(entry.origin.y + shift.y));
-    return true;
+    return PaintAt(cr, object, toDevice, 1);
 }
 
 bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha) {
-    if (alpha >= 1) return Paint(cr, object, toDevice);
-    return false;
+    if (std::isnan(alpha)) return false;
+    if (alpha <= 0) return true;  // nothing shows
+    if (alpha < 1 && !PictureCompositor::ClipIsWholePixels(cr)) return false;
+    return PaintAt(cr, object, toDevice, std::min(alpha, 1.0));
+}
+
+// What was drawn ahead for a drawing serves it only unchanged (a change lets
+// it go) and at the same transform; its look is the one planned.
+const DrawingCache::Ahead* DrawingCache::DrawnAheadFor(const DisplayObject& object, const Matrix& toDevice) const {
+    const auto found = aheadOf.find(&object);
+    if (found == aheadOf.end()) return nullptr;
+    const Ahead& plan = planned[found->second];
+    const Matrix& m = plan.toDevice;
+    if (plan.owner.Get() != &object || m.a != toDevice.a || m.b != toDevice.b || m.c != toDevice.c ||
+        m.d != toDevice.d || m.tx != toDevice.tx || m.ty != toDevice.ty)
+        return nullptr;
+    return &plan;
+}
+
+const DrawingCache::Ahead* DrawingCache::KeptAheadFor(const PictureLook& look) const {
+    const auto found = keptAhead.find(look);
+    return found == keptAhead.end() ? nullptr : &planned[found->second];
+}
+
+bool DrawingCache::PaintAt(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha) {
+    EnterFrame();
+    NoteOutput(cr);
+    // The tasks drawn ahead for this drawing, and those before them, are
+    // given back once it is done.
+    const Ahead* drawnAhead = DrawnAheadFor(object, toDevice);
+    const Ahead* keptAheadPlan = nullptr;
+    struct GiveBack {
+        DrawingCache& cache;
+        const Ahead*& once;
+        const Ahead*& kept;
+        ~GiveBack() {
+            std::size_t last = 0;
+            bool any = false;
+            for (const Ahead* plan : {once, kept})
+                if (plan && plan->count > 0) last = std::max(last, plan->first + plan->count - 1), any = true;
+            if (any) cache.ReleaseTasksThrough(last);
+        }
+    } giveBack{*this, drawnAhead, keptAheadPlan};
+    const std::optional<PictureLook::At> look = drawnAhead ? drawnAhead->look : PictureLook::Of(object, toDevice);
+    if (!look) return CompositeUnscaledBitmap(cr, object, toDevice, alpha);
+    const Rect device = PictureArea(object, toDevice, *look);
+    if (device.IsEmpty()) return false;
+    const auto once = [&] {
+        return (drawnAhead && !drawnAhead->keep && CompositeAhead(cr, *drawnAhead, device, alpha)) ||
+               CompositeOnce(cr, object, toDevice, device, alpha);
+    };
+
+    if (device.width * device.height > look->maxPixels) return once();
+
+    Entry* entry = PictureOf(*look);
+    if (entry) {
+        ++entry->uses;
+    } else {
+        // A look seen for the first time (a new screen, a piece at a new
+        // fractional place) keeps no picture: keeping one costs a surface,
+        // worth it only for a look painted again. It may still be composited
+        // from a one-frame picture.
+        if (!SeenBefore(*look, object)) return once();
+        keptAheadPlan = KeptAheadFor(look->look);
+        if (keptAheadPlan && AwaitAhead(*keptAheadPlan)) {
+            AheadTask& task = tasks[keptAheadPlan->first];
+            entry = &Keep(keptAheadPlan->look, object, std::move(task.surface), task.area);
+            ++composedAhead;
+        } else if (!Draw(*look, object, toDevice, device)) {
+            return false;
+        } else {
+            entry = PictureOf(*look);
+        }
+    }
+    if (entry->user.Get() != &object) entry->user = Ref<DisplayObject>(&object);
+    entry->lastUsed = frame;
+    compositor.Composite(cr, entry->surface.get(), static_cast<int>(entry->origin.x + (look->wholeX - entry->wholeX)),
+                         static_cast<int>(entry->origin.y + (look->wholeY - entry->wholeY)), alpha);
+    return true;
 }
 
 void DrawingCache::EndFrame() {
@@ -442,85 +415,113 @@ void DrawingCache::EndFrame() {
     // Only a frame after a drawing went looks for its pictures: a drag or an
     // animation destroys nothing, and visiting every kept picture each frame
     // cost a good part of such a frame.
-    if (destroyedDrawings != sweptAtDestroyed || bytes > kBudgetBytes) {
+    if (destroyedDrawings != sweptAtDestroyed || bytes > Budget()) {
         SweepDestroyed();
         sweptAtDestroyed = destroyedDrawings;
     }
     Trim(nullptr);
+    if (sightings.size() > kMaxSightings) DropOldSightings();
     if (frameLock.owns_lock()) frameLock.unlock();
 }
 
 void DrawingCache::SweepDestroyed() {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (!it->second.owner) {
-            bytes -= it->second.bytes;
-            it = entries.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        const auto next = std::next(it);
+        if (!it->second.user) Drop(it);
+        it = next;
     }
+    std::erase_if(sightings, [](const auto& sighting) { return !sighting.second.user; });
+}
+
+void DrawingCache::DropOldSightings() {
+    std::vector<std::uint64_t> ages;
+    ages.reserve(sightings.size());
+    for (const auto& [look, sighting] : sightings) ages.push_back(sighting.lastSeen);
+    auto middle = ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 2);
+    std::nth_element(ages.begin(), middle, ages.end());
+    const std::uint64_t oldestKept = *middle;
+    std::erase_if(sightings, [oldestKept](const auto& sighting) { return sighting.second.lastSeen < oldestKept; });
+}
+
+void DrawingCache::Drop(Pictures::iterator picture) {
+    bytes -= picture->second.bytes;
+    pictures.erase(picture);
+}
+
+std::size_t DrawingCache::Budget() const {
+    const double screenBytes = std::max(outputPixels, frameOutputPixels) * 4;
+    return std::max(kMinBudgetBytes, static_cast<std::size_t>(screenBytes * kBudgetScreens));
 }
 
 void DrawingCache::Trim(const Entry* keep) {
-    if (bytes <= kBudgetBytes) return;
-    std::vector<std::pair<std::uint64_t, const DisplayObject*>> byAge;
-    for (const auto& [key, entry] : entries)
-        if (&entry != keep && entry.surface) byAge.emplace_back(entry.lastUsed, key);
-    std::sort(byAge.begin(), byAge.end());
-    constexpr std::size_t kTrimmedBytes = kBudgetBytes / 10 * 9;
-    for (const auto& [lastUsed, key] : byAge) {
-        if (bytes <= kTrimmedBytes) break;
-        const auto it = entries.find(key);
-        bytes -= it->second.bytes;
-        entries.erase(it);
+    const std::size_t budget = Budget();
+    if (bytes <= budget) return;
+    std::vector<std::pair<std::uint64_t, Pictures::iterator>> byAge;
+    for (auto it = pictures.begin(); it != pictures.end(); ++it)
+        if (&it->second != keep) byAge.emplace_back(it->second.lastUsed, it);
+    std::sort(byAge.begin(), byAge.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    const std::size_t trimmed = budget / 10 * 9;
+    for (const auto& [lastUsed, it] : byAge) {
+        if (bytes <= trimmed) break;
+        Drop(it);
     }
 }
 
-bool DrawingCache::Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
-                           Point& shift) {
-    if (entry.owner.Get() != &object || entry.print != print) return false;
-    const Matrix& was = entry.toDevice;
-    if (was.a != toDevice.a || was.b != toDevice.b || was.c != toDevice.c || was.d != toDevice.d) return false;
-    const double dx = toDevice.tx - was.tx, dy = toDevice.ty - was.ty;
-    if (std::abs(dx - std::round(dx)) > 1e-7 || std::abs(dy - std::round(dy)) > 1e-7) return false;
-    shift = {std::round(dx), std::round(dy)};
-    return true;
+// A bitmap's print names its pixels by their address: a picture of pixels
+// that are gone must not serve new pixels at the same address.
+DrawingCache::Entry* DrawingCache::PictureOf(const PictureLook::At& look) {
+    const auto found = pictures.find(look.look);
+    if (found == pictures.end()) return nullptr;
+    if (found->second.pixels.lock().get() == look.pixels) return &found->second;
+    Drop(found);
+    return nullptr;
 }
 
-void DrawingCache::NoteSeen(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice) {
-    bytes -= entry.bytes;
-    entry = Entry{};
-    entry.owner = Ref<DisplayObject>(&object);
-    entry.print = print;
-    entry.toDevice = toDevice;
-    entry.lastUsed = frame;
+// A sighting by a drawing that is gone does not count: a new screen's
+// drawings are all new, and keeping a picture of each on its first frame
+// would cost more than drawing it for that frame only.
+bool DrawingCache::Counts(const Sighting& sighting, const PictureLook::At& look) {
+    return sighting.user && sighting.pixels.lock().get() == look.pixels;
 }
 
-bool DrawingCache::Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
+bool DrawingCache::SeenBefore(const PictureLook::At& look, DisplayObject& object) {
+    auto [found, added] = sightings.try_emplace(look.look);
+    Sighting& sighting = found->second;
+    const bool seen = !added && Counts(sighting, look);
+    if (sighting.user.Get() != &object) sighting.user = Ref<DisplayObject>(&object);
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && look.pixels) sighting.pixels = bitmap->Data();
+    sighting.lastSeen = frame;
+    return seen;
+}
+
+bool DrawingCache::Draw(const PictureLook::At& look, DisplayObject& object, const Matrix& toDevice,
                         const Rect& device) {
-    bytes -= entry.bytes;
-    entry = Entry{};
     SurfaceOwner surface = NewPicture(device);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
     DrawPicture(surface.get(), device, object, toDevice, nullptr);
-    Keep(entry, object, print, toDevice, std::move(surface), device);
+    Keep(look, object, std::move(surface), device);
     return true;
 }
 
-void DrawingCache::Keep(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
-                        SurfaceOwner surface, const Rect& device) {
+DrawingCache::Entry& DrawingCache::Keep(const PictureLook::At& look, DisplayObject& object, SurfaceOwner surface,
+                                        const Rect& device) {
+    sightings.erase(look.look);
+    ++picturesDrawn;
+    Entry& entry = pictures[look.look];
     bytes -= entry.bytes;
     entry = Entry{};
-    ++picturesDrawn;
-    entry.owner = Ref<DisplayObject>(&object);
-    entry.print = print;
-    entry.toDevice = toDevice;
+    entry.user = Ref<DisplayObject>(&object);
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && look.pixels) entry.pixels = bitmap->Data();
+    entry.wholeX = look.wholeX;
+    entry.wholeY = look.wholeY;
     entry.origin = device;
+    entry.lastUsed = frame;
     entry.bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
                   static_cast<std::size_t>(device.height);
     entry.surface = std::move(surface);
     bytes += entry.bytes;
     Trim(&entry);
+    return entry;
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 // Drawings rasterised once at their output transform and then composited:
 // a frame costs a copy of pixels per drawing, not the rasterising of every
-// path and glyph or the resampling of every scaled picture. A kept picture is
-// used again while the drawing looks the same and its output transform
-// differs only by whole pixels of translation; anything else draws it afresh.
-// The renderer's tree walk asks it for every vector drawing, text and scaled
-// or turned bitmap. A picture is made the second time a drawing is painted
-// the same way; the first time it is drawn directly, so the first frame of
-// a new screen, or of a piece at a new fractional place, keeps no pictures.
+// path and glyph or the resampling of every scaled picture. Pictures are kept
+// per look (PictureLook: what is drawn, the transform's scale and turn and
+// the sub-pixel phase of its translation), several for one drawing that
+// cycles through a few looks (a pulse, a piece at a few sub-pixel phases),
+// and one for every copy of a symbol shown the same way; a picture is used
+// wherever its look shows again, moved by whole pixels. The renderer's tree
+// walk asks it for every vector drawing, text and scaled or turned bitmap.
+// A picture is made the second time a look is painted; the first time it is
+// drawn directly, so a look seen once (a piece at a new fractional place)
+// keeps no picture.
 // Before a paint, the vector drawings and scaled bitmaps it will reach are
 // drawn ahead on worker threads (kept pictures, or one-frame pictures of the
 // part inside the paint's clip) while the main thread composites them in
@@ -21,11 +24,13 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/DisplayObject.h"
 #include "platform/Geometry.h"
 #include "platform/PictureCompositor.h"
+#include "platform/PictureLook.h"
 #include "platform/PictureRing.h"
 #include "platform/Ref.h"
 
@@ -45,6 +50,7 @@ struct PaintJob {
     Rect deviceArea;
 };
 
+class BitmapData;
 class PicturePool;
 
 class DrawingCache {
@@ -71,17 +77,19 @@ public:
 
     // False when the drawing is not kept (the caller draws it directly).
     bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice);
-    // The same, composited at `alpha` (a leaf drawing faded on its own): false
-    // when it cannot be, and the caller paints it through a group.
+    // The same, composited at `alpha` (a leaf drawing faded on its own), with
+    // the pixels a group painted with that alpha gives: false when it cannot
+    // be, and the caller paints it through a group.
     bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha);
 
     // After each frame: drop the pictures of drawings destroyed since the
     // last frame, and the longest unused ones while over the memory budget.
     void EndFrame();
 
-    // For measurements: the memory the kept pictures take, and how many
-    // pictures were drawn since the program started.
+    // For measurements: the memory the kept pictures take, how many there
+    // are, and how many pictures were drawn since the program started.
     std::size_t Bytes() const { return bytes.load(); }
+    std::size_t PicturesKept() const { return pictures.size(); }
     long PicturesDrawn() const { return picturesDrawn; }
     // Pictures drawn ahead by the workers and composited, since the start.
     long PicturesComposedAhead() const { return composedAhead; }
@@ -90,38 +98,58 @@ public:
     std::size_t FramePictureBytes() const { return ring.ResidentBytes(); }
 
 private:
-    // Kept small: at 1920 x 1080 a whole screen of pictures is about 8 MB, and
-    // the program should stay well under 80 MB resident.
-    static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
+    // Kept small: the program should stay well under 80 MB resident. A
+    // whole screen of pictures is about 3.7 MB at 1280 x 720 and 8.3 MB at
+    // 1920 x 1080, and a busy screen keeps about two screens' worth of
+    // pictures (its layers overlap): the budget grows with the output, so
+    // that such a screen repainted whole is all copies at any size.
+    static constexpr std::size_t kMinBudgetBytes = std::size_t{16} << 20;
+    static constexpr double kBudgetScreens = 3;
+    std::size_t Budget() const;
 
+    // A kept picture of one look.
     struct Entry {
-        Ref<DisplayObject> owner;
-        std::uint64_t print = 0;
-        Matrix toDevice;
-        Rect origin;  // where the picture lies in output pixels for toDevice
+        // The drawing that showed it last: once it is gone the picture goes
+        // too (another drawing of the look makes it again if it still shows).
+        Ref<DisplayObject> user;
+        std::weak_ptr<BitmapData> pixels;  // a bitmap's, which its print names
+        std::int64_t wholeX = 0, wholeY = 0;  // where it was drawn, in whole pixels of translation
+        Rect origin;  // where the picture lies in output pixels, drawn there
         SurfaceOwner surface;
         std::uint64_t lastUsed = 0;
         std::size_t bytes = 0;
         long uses = 0;  // times copied from the cache after it was made
     };
+    // A look painted once, without a picture yet.
+    struct Sighting {
+        Ref<DisplayObject> user;
+        std::weak_ptr<BitmapData> pixels;
+        std::uint64_t lastSeen = 0;
+    };
+    using Pictures = std::unordered_map<PictureLook, Entry, PictureLook::Hash>;
+    using Sightings = std::unordered_map<PictureLook, Sighting, PictureLook::Hash>;
+    // Sightings are small, but a piece dragged at fractional places shows a
+    // new look every frame: past this many the older half goes.
+    static constexpr std::size_t kMaxSightings = 4096;
 
     // Over the budget, drops the longest unused pictures (never `keep`)
     // down to nine tenths of it: one look over the entries then pays for
     // the many pictures made after it. Run as pictures are made too, so one
     // big frame cannot pile up more than the budget.
     void Trim(const Entry* keep);
-    // Drops the pictures whose drawings are gone.
+    // Drops the pictures and sightings whose last drawings are gone.
     void SweepDestroyed();
+    void DropOldSightings();
     static inline std::uint64_t destroyedDrawings = 0;  // main thread only
     std::uint64_t sweptAtDestroyed = 0;
-    // The same drawing under the same scale and turn, moved by whole pixels
-    // at most (by `shift`); the entry may hold a picture or only the sighting.
-    static bool Matches(const Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice,
-                        Point& shift);
-    void NoteSeen(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice);
-    bool Draw(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, const Rect& device);
-    void Keep(Entry& entry, DisplayObject& object, std::uint64_t print, const Matrix& toDevice, SurfaceOwner surface,
-              const Rect& device);
+    // The kept picture of the look, if any and still true to it.
+    Entry* PictureOf(const PictureLook::At& look);
+    static bool Counts(const Sighting& sighting, const PictureLook::At& look);
+    // Whether the look was painted before; notes it as seen if not.
+    bool SeenBefore(const PictureLook::At& look, DisplayObject& object);
+    bool Draw(const PictureLook::At& look, DisplayObject& object, const Matrix& toDevice, const Rect& device);
+    Entry& Keep(const PictureLook::At& look, DisplayObject& object, SurfaceOwner surface, const Rect& device);
+    void Drop(Pictures::iterator picture);
 
     // A picture drawn ahead: a kept picture of the whole drawing, or one of
     // the part the paint needs, for this frame only; a big one in bands.
@@ -134,21 +162,28 @@ private:
         unsigned char* block = nullptr;  // in the ring, for a one-frame picture
         std::uint64_t ringEnd = 0;
     };
+    // A kept picture drawn ahead serves its look (it is drawn from the first
+    // drawing of the look that the paint will reach); a one-frame picture
+    // serves its own drawing only.
     struct Ahead {
         Ref<DisplayObject> owner;
-        std::uint64_t print;
         Matrix toDevice;
         bool keep;
+        PictureLook::At look;
         std::size_t first, count;  // its tasks
     };
     void PlanAhead(const PaintJob& job);
+    bool PaintAt(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha);
+    const Ahead* DrawnAheadFor(const DisplayObject& object, const Matrix& toDevice) const;
+    const Ahead* KeptAheadFor(const PictureLook& look) const;
     bool TakeTask(std::size_t task);
     void DrawTask(std::size_t task);
     // Waits for the drawing's tasks; false if any was not drawn.
     bool AwaitAhead(const Ahead& ahead);
-    bool CompositeAhead(cairo_t* cr, const Ahead& ahead, const Rect& device);
-    bool CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device);
-    bool CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice);
+    bool CompositeAhead(cairo_t* cr, const Ahead& ahead, const Rect& device, double alpha);
+    bool CompositeOnce(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, const Rect& device,
+                       double alpha);
+    bool CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice, double alpha);
     void ReleaseTasksThrough(std::size_t last);
     // Does the waiting copies and gives their pictures' memory back.
     void FlushCopies();
@@ -164,7 +199,8 @@ private:
     void LetGo(const DisplayObject& object);
     static std::vector<DrawingCache*>& Live();
 
-    std::unordered_map<const DisplayObject*, Entry> entries;
+    Pictures pictures;
+    Sightings sightings;
     std::atomic<std::size_t> bytes = 0;
     std::uint64_t frame = 0;
     long picturesDrawn = 0;
@@ -175,7 +211,10 @@ private:
     PictureRing ring;
     std::uint64_t ringUsedUpTo = 0;  // the ring memory of composited pictures, given back once copied
     std::vector<AheadTask> tasks;
-    std::unordered_map<const DisplayObject*, Ahead> ahead;
+    std::vector<Ahead> planned;
+    std::unordered_map<const DisplayObject*, std::size_t> aheadOf;  // by the drawing drawn
+    std::unordered_map<PictureLook, std::size_t, PictureLook::Hash> keptAhead;  // kept pictures, by look
+    std::unordered_set<PictureLook, PictureLook::Hash> plannedSightings;  // looks the plan saw first
     std::size_t released = 0;  // tasks before this are given back
     // A frame that repaints enough to share out: one-frame drawings go
     // through the compositor too. A small frame (a drag) draws them directly.

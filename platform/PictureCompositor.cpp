@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/CairoState.h"
 #include "platform/PicturePool.h"
@@ -32,28 +33,46 @@ pixman_format_code_t PixmanFormat(cairo_format_t format) {
     }
 }
 
-// A pixman image of its own over an image surface's pixels: pixman images
-// are not shared between threads (their reference counts are not atomic).
-class PixmanView {
+// An owned pixman image (or none).
+class PixmanImage {
 public:
-    explicit PixmanView(cairo_surface_t* surface) {
-        const pixman_format_code_t format = PixmanFormat(cairo_image_surface_get_format(surface));
-        if (format)
-            image = pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
-                                             cairo_image_surface_get_height(surface),
-                                             reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
-                                             cairo_image_surface_get_stride(surface));
-    }
-    ~PixmanView() {
+    explicit PixmanImage(pixman_image_t* image) : image(image) {}
+    ~PixmanImage() {
         if (image) pixman_image_unref(image);
     }
-    PixmanView(const PixmanView&) = delete;
-    PixmanView& operator=(const PixmanView&) = delete;
+    PixmanImage(const PixmanImage&) = delete;
+    PixmanImage& operator=(const PixmanImage&) = delete;
     pixman_image_t* Get() const { return image; }
 
 private:
-    pixman_image_t* image = nullptr;
+    pixman_image_t* image;
 };
+
+// A pixman image of its own over an image surface's pixels: pixman images
+// are not shared between threads (their reference counts are not atomic).
+pixman_image_t* NewViewOf(cairo_surface_t* surface) {
+    const pixman_format_code_t format = PixmanFormat(cairo_image_surface_get_format(surface));
+    if (!format) return nullptr;
+    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface),
+                                    reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+                                    cairo_image_surface_get_stride(surface));
+}
+
+// The mask that fades a copy by `alpha` (none at 1): the solid colour cairo
+// masks with when it paints with an alpha, so that both fade alike.
+pixman_image_t* NewFadeMask(double alpha) {
+    if (alpha >= 1) return nullptr;
+    const pixman_color_t color{0, 0, 0, static_cast<std::uint16_t>(std::clamp(alpha, 0.0, 1.0) * 65535.0 + 0.5)};
+    return pixman_image_create_solid_fill(&color);
+}
+
+// The clip in output pixels; the caller destroys the list.
+cairo_rectangle_list_t* ClipRectangles(cairo_t* cr) {
+    CairoSavedState state(cr);
+    cairo_identity_matrix(cr);
+    return cairo_copy_clip_rectangle_list(cr);
+}
 
 // Where copies onto the context's current target may go straight into its
 // pixels: an image target, drawn with OVER, at a whole-pixel device offset.
@@ -78,12 +97,7 @@ bool PixelTarget(cairo_t* cr, cairo_surface_t*& target, int& shiftX, int& shiftY
 template <class Box>
 bool ClipBoxes(cairo_t* cr, cairo_surface_t* target, int shiftX, int shiftY, int x, int y, int width, int height,
                std::vector<Box>& boxes) {
-    cairo_rectangle_list_t* clip;
-    {
-        CairoSavedState state(cr);
-        cairo_identity_matrix(cr);
-        clip = cairo_copy_clip_rectangle_list(cr);
-    }
+    cairo_rectangle_list_t* clip = ClipRectangles(cr);
     bool usable = clip->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; usable && i < clip->num_rectangles; ++i) usable = WholePixels(clip->rectangles[i]);
     if (usable) {
@@ -104,9 +118,9 @@ bool ClipBoxes(cairo_t* cr, cairo_surface_t* target, int shiftX, int shiftY, int
     return usable;
 }
 
-void CompositeBox(pixman_image_t* source, pixman_image_t* destination, int pictureX, int pictureY, int left, int top,
-                  int right, int bottom) {
-    pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, destination, left - pictureX, top - pictureY, 0, 0, left,
+void CompositeBox(pixman_image_t* source, pixman_image_t* mask, pixman_image_t* destination, int pictureX,
+                  int pictureY, int left, int top, int right, int bottom) {
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, destination, left - pictureX, top - pictureY, 0, 0, left,
                              top, right - left, bottom - top);
 }
 }  // namespace
@@ -123,10 +137,10 @@ PictureCompositor::DrawingPicture::DrawingPicture() : was(drawingPicture) { draw
 
 PictureCompositor::DrawingPicture::~DrawingPicture() { drawingPicture = was; }
 
-void PictureCompositor::Composite(cairo_t* cr, cairo_surface_t* picture, int x, int y) {
-    if (sharing && pool && pool->Workers() > 0 && Defer(cr, picture, x, y)) return;
+void PictureCompositor::Composite(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) {
+    if (sharing && pool && pool->Workers() > 0 && Defer(cr, picture, x, y, alpha)) return;
     BeforeDrawing();
-    if (!CompositeWithPixman(cr, picture, x, y)) CompositeWithCairo(cr, picture, x, y);
+    if (!CompositeWithPixman(cr, picture, x, y, alpha)) CompositeWithCairo(cr, picture, x, y, alpha);
 }
 
 Rect PictureCompositor::ClipArea(cairo_t* cr) {
@@ -137,9 +151,17 @@ Rect PictureCompositor::ClipArea(cairo_t* cr) {
     return Rect::FromEdges(x1, y1, x2, y2);
 }
 
+bool PictureCompositor::ClipIsWholePixels(cairo_t* cr) {
+    cairo_rectangle_list_t* clip = ClipRectangles(cr);
+    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < clip->num_rectangles; ++i) whole = WholePixels(clip->rectangles[i]);
+    cairo_rectangle_list_destroy(clip);
+    return whole;
+}
+
 // Only copies onto a context's own target wait: a pushed group is composited
 // by cairo at its pop, which nothing here sees.
-bool PictureCompositor::Defer(cairo_t* cr, cairo_surface_t* picture, int x, int y) {
+bool PictureCompositor::Defer(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) {
     cairo_surface_t* into;
     int shiftX, shiftY;
     if (!PixelTarget(cr, into, shiftX, shiftY) || into != cairo_get_target(cr)) return false;
@@ -174,7 +196,7 @@ bool PictureCompositor::Defer(cairo_t* cr, cairo_surface_t* picture, int x, int 
         bottom = std::max(bottom, boxes[i].bottom);
         waitingPixels += static_cast<double>(boxes[i].right - boxes[i].left) * (boxes[i].bottom - boxes[i].top);
     }
-    waiting.push_back({cairo_surface_reference(picture), x + shiftX, y + shiftY, firstBox, boxes.size() - firstBox});
+    waiting.push_back({cairo_surface_reference(picture), x + shiftX, y + shiftY, alpha, firstBox, boxes.size() - firstBox});
     return true;
 }
 
@@ -215,22 +237,25 @@ void PictureCompositor::CopyWaiting() {
 
 // On any thread: the waiting copies, in order, within rows [bandTop, bandBottom).
 void PictureCompositor::CopyBand(int bandTop, int bandBottom) const {
-    PixmanView destination(target);
+    PixmanImage destination(NewViewOf(target));
     if (!destination.Get()) return;
     for (const Copy& copy : waiting) {
         const int height = cairo_image_surface_get_height(copy.picture);
         if (copy.y >= bandBottom || copy.y + height <= bandTop) continue;
-        PixmanView source(copy.picture);
+        PixmanImage source(NewViewOf(copy.picture));
         if (!source.Get()) continue;
+        const PixmanImage fade(NewFadeMask(copy.alpha));
         for (std::size_t i = copy.firstBox; i < copy.firstBox + copy.boxCount; ++i) {
             const Box& box = boxes[i];
             const int boxTop = std::max(box.top, bandTop), boxBottom = std::min(box.bottom, bandBottom);
-            if (boxBottom > boxTop) CompositeBox(source.Get(), destination.Get(), copy.x, copy.y, box.left, boxTop, box.right, boxBottom);
+            if (boxBottom > boxTop)
+                CompositeBox(source.Get(), fade.Get(), destination.Get(), copy.x, copy.y, box.left, boxTop, box.right,
+                             boxBottom);
         }
     }
 }
 
-bool PictureCompositor::CompositeWithPixman(cairo_t* cr, cairo_surface_t* picture, int x, int y) {
+bool PictureCompositor::CompositeWithPixman(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) {
     cairo_surface_t* target;
     int shiftX, shiftY;
     if (!PixelTarget(cr, target, shiftX, shiftY)) return false;
@@ -240,24 +265,31 @@ bool PictureCompositor::CompositeWithPixman(cairo_t* cr, cairo_surface_t* pictur
     std::vector<Edges> clip;
     const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
     if (!ClipBoxes(cr, target, shiftX, shiftY, x, y, width, height, clip)) return false;
-    PixmanView source(picture);
-    PixmanView destination(target);
-    if (!source.Get() || !destination.Get()) return false;
+    PixmanImage source(NewViewOf(picture));
+    PixmanImage destination(NewViewOf(target));
+    const PixmanImage fade(NewFadeMask(alpha));
+    if (!source.Get() || !destination.Get() || (alpha < 1 && !fade.Get())) return false;
     cairo_surface_flush(target);
     for (const Edges& box : clip) {
-        CompositeBox(source.Get(), destination.Get(), x + shiftX, y + shiftY, box.left, box.top, box.right, box.bottom);
+        CompositeBox(source.Get(), fade.Get(), destination.Get(), x + shiftX, y + shiftY, box.left, box.top, box.right,
+                     box.bottom);
         cairo_surface_mark_dirty_rectangle(target, box.left - shiftX, box.top - shiftY, box.right - box.left,
                                            box.bottom - box.top);
     }
     return true;
 }
 
-void PictureCompositor::CompositeWithCairo(cairo_t* cr, cairo_surface_t* picture, int x, int y) {
+void PictureCompositor::CompositeWithCairo(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha) {
     CairoSavedState state(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, picture, x, y);
     cairo_rectangle(cr, x, y, cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
-    cairo_fill(cr);
+    if (alpha >= 1) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 }  // namespace platform

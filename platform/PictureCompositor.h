@@ -33,8 +33,9 @@ public:
 
     // `picture` is an ARGB32 image surface; (x, y) is where its top left
     // corner lies, in output pixels. The picture's pixels must stay as they
-    // are until the next Flush.
-    void Composite(cairo_t* cr, cairo_surface_t* picture, int x, int y);
+    // are until the next Flush. Below an `alpha` of 1 the picture is faded by
+    // it as cairo's paint with alpha fades a group.
+    void Composite(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha = 1);
     // Does every waiting copy.
     void Flush();
     // Whether copies may wait to be shared out: worth it for a big frame
@@ -61,6 +62,10 @@ public:
 
     // The part of the output, in output pixels, that the context may paint.
     static Rect ClipArea(cairo_t* cr);
+    // Whether the clip is made of whole-pixel rectangles (none is): a faded
+    // group under any other clip takes the clip's coverage twice, once as it
+    // is drawn and once as it is composited, which a faded copy cannot match.
+    static bool ClipIsWholePixels(cairo_t* cr);
 
 private:
     struct Box {
@@ -69,11 +74,12 @@ private:
     struct Copy {
         cairo_surface_t* picture;  // referenced until done
         int x, y;
+        double alpha;
         std::size_t firstBox, boxCount;  // the clip, in the target's pixels
     };
-    bool Defer(cairo_t* cr, cairo_surface_t* picture, int x, int y);
-    static bool CompositeWithPixman(cairo_t* cr, cairo_surface_t* picture, int x, int y);
-    static void CompositeWithCairo(cairo_t* cr, cairo_surface_t* picture, int x, int y);
+    bool Defer(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha);
+    static bool CompositeWithPixman(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha);
+    static void CompositeWithCairo(cairo_t* cr, cairo_surface_t* picture, int x, int y, double alpha);
     void CopyWaiting();
     void CopyBand(int top, int bottom) const;
 

@@ -131,6 +131,33 @@ struct ClippedContext {
 };
 }  // namespace
 
+// The budget grows with the output: at 1920 x 1080 a screen of big, different
+// drawings that needs more than 16 MB of pictures, repainted whole, is all
+// copies once it has been painted twice.
+TEST(DrawingCacheBudget, AFullHdScreenOfTwentyMegabytesIsKeptWhole) {
+    Stage stage(1280, 720);
+    for (int i = 0; i < 20; ++i) {
+        auto shape = Make<Shape>();
+        shape->BeginFill(0x102030 + static_cast<std::uint32_t>(i) * 0x050709);
+        shape->DrawCircle(165, 165, 165);
+        shape->EndFill();
+        shape->SetPosition({(i % 5) * 230.0, (i / 5) * 120.0});
+        stage.Root().AddChild(std::move(shape));
+    }
+    Picture picture(kWidth, kHeight);
+    Renderer renderer;
+    DrawingCache& cache = DrawingCache::Shared();
+    for (int paint = 0; paint < 2; ++paint) {
+        stage.InvalidateAll();
+        renderer.Render(stage, picture.Surface());
+    }
+    ASSERT_GT(cache.Bytes(), std::size_t{16} << 20) << "the screen's pictures pass 16 MB";
+    const long drawn = cache.PicturesDrawn();
+    stage.InvalidateAll();
+    renderer.Render(stage, picture.Surface());
+    EXPECT_EQ(cache.PicturesDrawn() - drawn, 0);
+}
+
 TEST(DrawingCacheAhead, EveryFrameOfABusyStageEqualsDrawingItDirectly) {
     if (PicturePool::DefaultWorkers() == 0) GTEST_SKIP() << "no workers on this machine";
     BusyStage busy;

@@ -355,8 +355,10 @@ TEST(Damage, ADrawingIsKeptAsAPictureOnlyOnceItIsPaintedAgainAsItIs) {
     EXPECT_EQ(picturesMadeBy([] {}), 0) << "a new screen's first frame draws directly";
     EXPECT_EQ(picturesMadeBy([&] { stage.InvalidateAll(); }), 6) << "painted again as they were: kept";
     EXPECT_EQ(picturesMadeBy([&] { stage.InvalidateAll(); }), 0) << "kept pictures are copied";
-    // A piece moved by half pixels each frame is drawn directly each time.
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(picturesMadeBy([&] { piece.SetX(20 + i); }), 0) << "move " << i;
+    // A piece moved to a new sub-pixel phase each frame is drawn directly;
+    // a phase it showed before is a look seen again, and kept.
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(picturesMadeBy([&] { piece.SetX(20 + i * 0.2); }), 0) << "move " << i;
+    EXPECT_EQ(picturesMadeBy([&] { piece.SetX(22.2); }), 1) << "a phase seen before";
     ExpectSameAsFullRepaint(stage, picture, "after the moves");
 }
 
