@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/Debug.h"
 #include "platform/Shape.h"
@@ -119,21 +121,26 @@ FrameScript::Kind ScriptKind(Action::Kind kind) {
     return FrameScript::Kind::Stop;
 }
 
-// A number for a drawing's description: equal items, equal numbers.
+// A number for a drawing's description: equal items, equal numbers. Taken
+// a word at a time: it is worked out for every shape child of a movie.
 std::uint64_t HashOf(const ShapeItem& item) {
-    std::uint64_t value = 14695981039346656037ull;
-    auto bytes = [&value](const void* data, std::size_t size) {
-        const auto* at = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ at[i]) * 1099511628211ull;
+    std::uint64_t value = 0x9E3779B97F4A7C15ull;
+    auto word = [&value](std::uint64_t v) {
+        value ^= v + 0x9E3779B97F4A7C15ull + (value << 6) + (value >> 2);
+        value *= 0xFF51AFD7ED558CCDull;
     };
-    auto number = [&bytes](double v) { bytes(&v, sizeof v); };
-    number(static_cast<double>(item.kind));
-    bytes(item.path.data(), item.path.size());
+    auto number = [&word](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        word(bits);
+    };
+    word(static_cast<std::uint64_t>(item.kind));
+    word(std::hash<std::string_view>{}(item.path));
     number(item.rect.x), number(item.rect.y), number(item.rect.width), number(item.rect.height);
     number(item.radius);
     for (const Point& p : item.points) number(p.x), number(p.y);
-    if (item.fill) number(item.fill->color), number(item.fill->alpha);
-    if (item.stroke) number(item.stroke->thickness), number(item.stroke->color), number(item.stroke->alpha);
+    if (item.fill) word(item.fill->color), number(item.fill->alpha);
+    if (item.stroke) number(item.stroke->thickness), word(item.stroke->color), number(item.stroke->alpha);
     return value;
 }
 
