@@ -275,6 +275,9 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
     const auto& uses = graph.UsesOf(index);
     std::size_t nextUse = 0;
     int depth = 0;
+    std::size_t childCount = 0;
+    for (const auto& layer : symbol.layers) childCount += layer.children.size();
+    timeline->children.reserve(childCount);
     for (std::size_t l = 0; l < symbol.layers.size(); ++l) {
         for (std::size_t c = 0; c < symbol.layers[l].children.size(); ++c) {
             const Child& child = symbol.layers[l].children[c];
@@ -289,6 +292,7 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
             timed.lastFrame = child.lastFrame > 0 ? child.lastFrame : symbol.frames;
             timed.create = MakeCreate(child, instanceOf);
             if (!timed.create) return Error(ChildPlace(index, l, c), "this child cannot be built");
+            timed.keys.reserve(child.keys.size() + 1);
             for (const Keyframe& key : child.keys)
                 timed.keys.push_back({key.frame, key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.skew, key.alpha,
                                      key.visible, key.tween});
