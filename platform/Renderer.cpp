@@ -218,10 +218,10 @@ public:
     // With a cache, drawings are composited from kept pictures. The watched
     // object (the dragged piece) is found in the list, and the moves outside
     // its subtree are told apart.
-    // With the list of the last measure, unchanged subtrees are copied
-    // from it instead of being measured again.
+    // With the list of the last measure, unchanged subtrees are kept from it
+    // instead of being measured again (the list is spent by Measure).
     TreePainter(const Matrix& spaceToDevice, Record record, DrawingCache* cache = nullptr,
-                const DisplayObject* watched = nullptr, const std::vector<PaintEntry>* last = nullptr)
+                const DisplayObject* watched = nullptr, std::vector<PaintEntry>* last = nullptr)
         : base(spaceToDevice), pixelScale(std::sqrt(std::abs(spaceToDevice.Determinant()))), record(record),
           cache(cache), watched(watched), last(record == Record::Yes ? last : nullptr) {}
 
@@ -230,17 +230,43 @@ public:
     // Layers of subtrees with effects are kept there from frame to frame.
     void KeepLayersIn(PaintLayers* kept) { layers = kept; }
 
+    // A tree of the last measure's shape (the usual frame: something moved,
+    // faded or turned, nothing added, removed or reordered) is measured in
+    // place: kept subtrees stay where they are in the list, and only the
+    // changed objects' entries are written again. Any other tree is listed
+    // afresh.
     void Measure(DisplayObject& top, const Matrix& parentToSpace) {
-        entries.clear();
-        if (last) entries.reserve(last->size());  // a frame's tree is mostly last frame's
         moved = {};
         movedOutsideWatched = {};
         movedInsideWatched = {};
+        if (!top.Visible()) {
+            entries.clear();
+            watchedIndex.reset();
+            if (record == Record::Yes) top.paintedLastFrame = false;
+            return;
+        }
+        std::vector<PaintEntry> attempt;
+        if (last && !last->empty()) {
+            entries = std::move(*last);
+            last = &entries;
+            if (MeasureInPlace(top, parentToSpace)) {
+                last = nullptr;
+                return;
+            }
+            // The attempt leaves a list that still serves as the last one:
+            // entries it finished are measured anew, the one it stopped in
+            // (and their ancestors) are not reusable, the rest are as they
+            // were. What it noted as moved stays noted: the objects it
+            // remembered would not be seen to move a second time.
+            attempt = std::move(entries);
+            last = &attempt;
+        }
+        entries.clear();
+        if (last) entries.reserve(last->size());  // a frame's tree is mostly last frame's
         watchedIndex.reset();
-        if (top.Visible())
-            Add(top, parentToSpace, kAntialiasMargin);
-        else if (record == Record::Yes)
-            top.paintedLastFrame = false;
+        patchBroken = false;
+        Add(top, parentToSpace, kAntialiasMargin);
+        last = nullptr;
     }
     // Where objects were and are, for every object whose painted area changed.
     const Rect& Moved() const { return moved; }
@@ -398,10 +424,53 @@ private:
         return &entry;
     }
 
+    bool MeasureInPlace(DisplayObject& top, const Matrix& parentToSpace) {
+        watchedIndex.reset();
+        patching = true;
+        patchBroken = false;
+        cursor = 0;
+        Add(top, parentToSpace, kAntialiasMargin);
+        patching = false;
+        return !patchBroken && cursor == entries.size();
+    }
+
+    // In place, a kept subtree is where it was: the list goes past it.
+    std::size_t SkipKept(const PaintEntry& kept) {
+        const std::size_t index = IndexInLast(kept);
+        if (index != cursor) {
+            patchBroken = true;
+            return 0;
+        }
+        if (watched && watched->measuredAt >= index && watched->measuredAt < kept.end &&
+            entries[watched->measuredAt].object == watched)
+            watchedIndex = watched->measuredAt;
+        cursor = kept.end;
+        return index;
+    }
+
+    // The entry's place: the end of a new list, or in place the next entry,
+    // which must be the same object's.
+    std::optional<std::size_t> Place(PaintEntry&& entry) {
+        if (!patching) {
+            entries.push_back(std::move(entry));
+            return entries.size() - 1;
+        }
+        if (cursor >= entries.size() || entries[cursor].object != entry.object) {
+            patchBroken = true;
+            return std::nullopt;
+        }
+        entries[cursor] = std::move(entry);
+        return cursor++;
+    }
+    std::size_t NextIndex() const { return patching ? cursor : entries.size(); }
+
     std::size_t CopyKept(const PaintEntry& kept) {
         const std::size_t from = IndexInLast(kept), to = kept.end, index = entries.size();
         for (std::size_t k = from; k < to; ++k) {
-            PaintEntry entry = (*last)[k];
+            // Each entry of the last list is taken once at most: a kept
+            // subtree is copied whole, and an object that left it changed
+            // its stamp, so no other object reaches these entries.
+            PaintEntry entry = std::move((*last)[k]);
             entry.end = entry.end - from + index;
             entry.object->measuredAt = entries.size();
             if (entry.object == watched) watchedIndex = entries.size();
@@ -412,23 +481,32 @@ private:
     std::size_t IndexInLast(const PaintEntry& kept) const { return static_cast<std::size_t>(&kept - last->data()); }
 
     std::size_t Add(DisplayObject& object, const Matrix& parentToSpace, double inheritedMargin) {
-        if (const PaintEntry* kept = Kept(object, parentToSpace, inheritedMargin)) return CopyKept(*kept);
+        if (patchBroken) return 0;
+        if (const PaintEntry* kept = Kept(object, parentToSpace, inheritedMargin))
+            return patching ? SkipKept(*kept) : CopyKept(*kept);
         const bool entersWatched = &object == watched;
         if (entersWatched) {
-            watchedIndex = entries.size();
+            watchedIndex = NextIndex();
             insideWatched = true;
         }
         const Matrix toSpace = parentToSpace * LocalMatrix(object);
         double margin = inheritedMargin;
         for (const GlowFilter& glow : object.Filters()) margin += GlowReach(glow);
-        const std::size_t index = entries.size();
         std::vector<Quad> clipAreas = object.ClipAreas(toSpace);
         const Rect raw = toSpace.ApplyBounds(object.ContentBounds());
         const Rect content = Clipped(raw.IsEmpty() ? Rect{} : raw.Inflated(margin), clipAreas);
-        entries.push_back({&object, toSpace, content, content, 0, std::move(clipAreas), margin, object.SubtreeStamp(),
-                           parentToSpace, inheritedMargin, MeasureFollowsStamp(object)});
+        // Not reusable until its subtree is measured: a measure in place that
+        // stops inside it leaves the entry unfinished.
+        const std::optional<std::size_t> placed =
+            Place({&object, toSpace, content, content, 0, std::move(clipAreas), margin, object.SubtreeStamp(),
+                   parentToSpace, inheritedMargin, false});
+        if (!placed) {
+            if (entersWatched) insideWatched = false;
+            return 0;
+        }
+        const std::size_t index = *placed;
         object.measuredAt = index;
-        bool reusable = entries[index].reusable;
+        bool reusable = MeasureFollowsStamp(object);
         Rect extent = content;
         if (const auto* children = object.ChildList()) {
             for (const auto& child : *children) {
@@ -442,8 +520,12 @@ private:
                 reusable = reusable && entries[childIndex].reusable;
             }
         }
+        if (patchBroken) {
+            if (entersWatched) insideWatched = false;
+            return 0;
+        }
         entries[index].extent = Clipped(extent, entries[index].clipAreas);
-        entries[index].end = entries.size();
+        entries[index].end = NextIndex();
         entries[index].reusable = reusable;
         if (record == Record::Yes) Remember(object, entries[index].extent);
         if (entersWatched) insideWatched = false;
@@ -648,13 +730,18 @@ private:
     Record record;
     DrawingCache* cache;
     const DisplayObject* watched;
-    const std::vector<PaintEntry>* last;
+    std::vector<PaintEntry>* last;
     std::vector<PaintEntry> entries;
     Rect moved;
     Rect movedOutsideWatched;
     Rect movedInsideWatched;
     std::optional<std::size_t> watchedIndex;
     bool insideWatched = false;
+    // Measuring in place: the next entry to write, and whether the tree
+    // turned out to differ in shape from the list.
+    bool patching = false;
+    bool patchBroken = false;
+    std::size_t cursor = 0;
     cairo_t* cr = nullptr;
     Rect clip;
     std::size_t paintEnd = 0;  // entries from here on are not painted

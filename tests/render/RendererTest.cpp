@@ -339,6 +339,26 @@ TEST(Damage, TheKeptPictureAlwaysMatchesAFullRepaint) {
     }
 }
 
+// A frame measures the tree in place when it lists the same objects in the
+// same order; here they do, but one group now hangs from another and takes
+// its place and scale, so every measure below it must be new.
+TEST(Damage, AGroupMovedUnderAnotherAtTheSamePlaceInPaintOrderPaintsAnew) {
+    Stage stage(200, 100);
+    Clip& first = fixture::AddBox(stage.Root(), "first", 10, 10, 30, 30);
+    Clip& second = fixture::AddBox(stage.Root(), "second", 100, 40, 30, 30);
+    Picture picture(300, 150);
+    Renderer renderer;
+    renderer.Render(stage, picture.Surface());
+    renderer.Render(stage, picture.Surface());
+    first.SetScale(1.5);
+    first.AddChild(stage.Root().RemoveChild(second));
+    renderer.Render(stage, picture.Surface());
+    ExpectSameAsFullRepaint(stage, picture, "moved under the first group");
+    second.SetX(20);
+    renderer.Render(stage, picture.Surface());
+    ExpectSameAsFullRepaint(stage, picture, "then moved inside it");
+}
+
 TEST(Damage, ADrawingIsKeptAsAPictureOnlyOnceItIsPaintedAgainAsItIs) {
     Stage stage(200, 100);
     for (int i = 0; i < 5; ++i) AddRect(stage.Root(), 10 + i * 30, 10, 20, 20, kRed);
