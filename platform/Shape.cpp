@@ -2,17 +2,15 @@
 
 #include "platform/CairoState.h"
 #include "platform/DrawingCache.h"
+#include "platform/PathReader.h"
 #include "platform/PictureCompositor.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace platform {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kKappa = 0.5522847498307936;  // cubic approximation of a quarter circle
 
 void ApplyLine(cairo_t* cr, const LineStyle& line) {
@@ -50,7 +48,39 @@ std::vector<VectorPath>& Shape::EditPaths() {
     DrawingCache::BeforeChange(*this);
     cachedPrint.reset();
     cachedOpaque.reset();
+    if (shared) {
+        // Other shapes still show the shared drawing: this one draws on a copy.
+        paths = shared->paths;
+        shared.reset();
+    }
     return paths;
+}
+
+void Shape::DrawShared(std::shared_ptr<const PathDrawing> drawing) {
+    if (!drawing) return Clear();
+    Changed();
+    DrawingCache::BeforeChange(*this);
+    paths.clear();
+    shared = std::move(drawing);
+    fill = shared->fill;
+    line = shared->line;
+    pen = shared->pen;
+    cachedPrint = shared->print;
+    cachedBounds = shared->bounds;
+    cachedOpaque = shared->opaque;
+}
+
+std::shared_ptr<const PathDrawing> Shape::ShareDrawing() const {
+    if (shared && shared->fill == fill && shared->line == line && shared->pen == pen) return shared;
+    auto drawing = std::make_shared<PathDrawing>();
+    drawing->paths = Paths();
+    drawing->fill = fill;
+    drawing->line = line;
+    drawing->pen = pen;
+    drawing->print = PathsPrint();
+    drawing->bounds = Shape::ContentBounds();
+    drawing->opaque = Shape::OpaqueContent();
+    return drawing;
 }
 
 std::uint64_t Shape::PathsPrint() const {
@@ -61,7 +91,7 @@ std::uint64_t Shape::PathsPrint() const {
         std::memcpy(bytes, &v, sizeof v);
         for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
     };
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         add(path.fill ? path.fill->color + 1.0 : 0.0);
         if (path.fill) add(path.fill->alpha);
         add(path.line ? path.line->color + 1.0 : 0.0);
@@ -79,6 +109,8 @@ std::uint64_t Shape::PathsPrint() const {
 
 void Shape::Clear() {
     Changed();
+    DrawingCache::BeforeChange(*this);
+    shared.reset();  // nothing of it is kept, so it is not copied
     EditPaths().clear();
     fill.reset();
     line.reset();
@@ -114,7 +146,7 @@ void Shape::BeginFill(std::uint32_t color, double alpha) {
 }
 
 void Shape::EndFill() {
-    if (fill && !paths.empty()) EditPaths().back().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
+    if (fill && !Paths().empty()) EditPaths().back().segments.push_back({PathSegment::Kind::Close, pen, {}, {}});
     fill.reset();
 }
 
@@ -199,194 +231,9 @@ void Shape::DrawPolygon(const std::vector<Point>& points) {
     ClosePath();
 }
 
-namespace {
-// Reads SVG path data into segments; the pen starts at (0, 0).
-class SvgPathReader {
-public:
-    explicit SvgPathReader(std::string_view data) : data(data) {}
-
-    std::optional<std::string> Read(std::vector<PathSegment>& out) {
-        char command = 0;
-        while (true) {
-            SkipSeparators();
-            if (at >= data.size()) break;
-            const char c = data[at];
-            if (std::isalpha(static_cast<unsigned char>(c))) {
-                command = c;
-                ++at;
-            } else if (command == 0) {
-                return Error("path data must start with a command");
-            } else if (command == 'M') {
-                command = 'L';  // further pairs after a move are lines
-            } else if (command == 'm') {
-                command = 'l';
-            }
-            if (auto error = Command(command, out)) return error;
-            if (out.size() > 1000000) return Error("path data is too long");
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::optional<std::string> Error(const std::string& what) const {
-        return "svg path, character " + std::to_string(at) + ": " + what;
-    }
-    void SkipSeparators() {
-        while (at < data.size() && (std::isspace(static_cast<unsigned char>(data[at])) || data[at] == ',')) ++at;
-    }
-    bool Number(double& value) {
-        SkipSeparators();
-        if (at >= data.size()) return false;
-        const char* begin = data.data() + at;
-        if (*begin == '+') ++begin;  // from_chars takes no plus sign
-        const auto [end, error] = std::from_chars(begin, data.data() + data.size(), value);
-        if (error != std::errc() || !std::isfinite(value)) return false;
-        at = static_cast<std::size_t>(end - data.data());
-        return true;
-    }
-    bool Flag(bool& value) {
-        SkipSeparators();
-        if (at >= data.size() || (data[at] != '0' && data[at] != '1')) return false;
-        value = data[at++] == '1';
-        return true;
-    }
-    bool HasNumber() {
-        SkipSeparators();
-        return at < data.size() && (std::isdigit(static_cast<unsigned char>(data[at])) || data[at] == '-' ||
-                                    data[at] == '+' || data[at] == '.');
-    }
-
-    std::optional<std::string> Command(char command, std::vector<PathSegment>& out) {
-        const bool relative = std::islower(static_cast<unsigned char>(command));
-        const Point origin = relative ? pen : Point{};
-        double v[7];
-        auto read = [&](int n) {
-            for (int i = 0; i < n; ++i)
-                if (!Number(v[i])) return false;
-            return true;
-        };
-        switch (std::toupper(static_cast<unsigned char>(command))) {
-            case 'M':
-                if (!read(2)) return Error("M needs two numbers");
-                pen = {origin.x + v[0], origin.y + v[1]};
-                start = pen;
-                out.push_back({PathSegment::Kind::MoveTo, pen, {}, {}});
-                lastControl = pen;
-                return std::nullopt;
-            case 'L':
-                if (!read(2)) return Error("L needs two numbers");
-                return Line({origin.x + v[0], origin.y + v[1]}, out);
-            case 'H':
-                if (!read(1)) return Error("H needs a number");
-                return Line({(relative ? pen.x : 0) + v[0], pen.y}, out);
-            case 'V':
-                if (!read(1)) return Error("V needs a number");
-                return Line({pen.x, (relative ? pen.y : 0) + v[0]}, out);
-            case 'C':
-                if (!read(6)) return Error("C needs six numbers");
-                return Cubic({origin.x + v[0], origin.y + v[1]}, {origin.x + v[2], origin.y + v[3]},
-                             {origin.x + v[4], origin.y + v[5]}, out);
-            case 'S': {
-                if (!read(4)) return Error("S needs four numbers");
-                const Point c1{2 * pen.x - lastControl.x, 2 * pen.y - lastControl.y};
-                return Cubic(c1, {origin.x + v[0], origin.y + v[1]}, {origin.x + v[2], origin.y + v[3]}, out);
-            }
-            case 'Q':
-                if (!read(4)) return Error("Q needs four numbers");
-                return Quad({origin.x + v[0], origin.y + v[1]}, {origin.x + v[2], origin.y + v[3]}, out);
-            case 'T': {
-                if (!read(2)) return Error("T needs two numbers");
-                const Point c{2 * pen.x - lastQuad.x, 2 * pen.y - lastQuad.y};
-                return Quad(c, {origin.x + v[0], origin.y + v[1]}, out);
-            }
-            case 'A': {
-                bool large = false, sweep = false;
-                if (!Number(v[0]) || !Number(v[1]) || !Number(v[2]) || !Flag(large) || !Flag(sweep) || !Number(v[3]) ||
-                    !Number(v[4]))
-                    return Error("A needs rx ry angle large-arc sweep x y");
-                return Arc(v[0], v[1], v[2], large, sweep, {origin.x + v[3], origin.y + v[4]}, out);
-            }
-            case 'Z':
-                out.push_back({PathSegment::Kind::Close, start, {}, {}});
-                pen = start;
-                lastControl = lastQuad = pen;
-                return std::nullopt;
-            default: return Error(std::string("unknown command '") + command + "'");
-        }
-    }
-
-    std::optional<std::string> Line(Point p, std::vector<PathSegment>& out) {
-        pen = p;
-        out.push_back({PathSegment::Kind::LineTo, p, {}, {}});
-        lastControl = lastQuad = p;
-        return std::nullopt;
-    }
-    std::optional<std::string> Cubic(Point c1, Point c2, Point p, std::vector<PathSegment>& out) {
-        out.push_back({PathSegment::Kind::CubicTo, p, c1, c2});
-        pen = p;
-        lastControl = c2;
-        lastQuad = p;
-        return std::nullopt;
-    }
-    std::optional<std::string> Quad(Point c, Point p, std::vector<PathSegment>& out) {
-        const Point c1{pen.x + 2.0 / 3.0 * (c.x - pen.x), pen.y + 2.0 / 3.0 * (c.y - pen.y)};
-        const Point c2{p.x + 2.0 / 3.0 * (c.x - p.x), p.y + 2.0 / 3.0 * (c.y - p.y)};
-        Cubic(c1, c2, p, out);
-        lastQuad = c;
-        return std::nullopt;
-    }
-    // Endpoint arc to centre form, then up to four cubic pieces.
-    std::optional<std::string> Arc(double rx, double ry, double angle, bool large, bool sweep, Point p,
-                                   std::vector<PathSegment>& out) {
-        rx = std::abs(rx);
-        ry = std::abs(ry);
-        if (rx == 0 || ry == 0 || (p.x == pen.x && p.y == pen.y)) return Line(p, out);
-        const double phi = angle * kPi / 180, cp = std::cos(phi), sp = std::sin(phi);
-        const double dx = (pen.x - p.x) / 2, dy = (pen.y - p.y) / 2;
-        const double x1 = cp * dx + sp * dy, y1 = -sp * dx + cp * dy;
-        double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
-        if (lambda > 1) rx *= std::sqrt(lambda), ry *= std::sqrt(lambda);
-        const double num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
-        const double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
-        double coef = den > 0 ? std::sqrt(std::max(0.0, num / den)) : 0;
-        if (large == sweep) coef = -coef;
-        const double cx1 = coef * rx * y1 / ry, cy1 = -coef * ry * x1 / rx;
-        const double cx = cp * cx1 - sp * cy1 + (pen.x + p.x) / 2, cy = sp * cx1 + cp * cy1 + (pen.y + p.y) / 2;
-        auto angleOf = [](double ux, double uy, double vx, double vy) {
-            return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
-        };
-        const double theta = angleOf(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
-        double delta = angleOf((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
-        if (!sweep && delta > 0) delta -= 2 * kPi;
-        if (sweep && delta < 0) delta += 2 * kPi;
-        if (!std::isfinite(delta) || !std::isfinite(cx) || !std::isfinite(cy)) return Line(p, out);
-        const int pieces = std::clamp(static_cast<int>(std::ceil(std::abs(delta) / (kPi / 2))), 1, 4);
-        const double step = delta / pieces, k = 4.0 / 3.0 * std::tan(step / 4);
-        auto at = [&](double t) {
-            return Point{cx + rx * std::cos(t) * cp - ry * std::sin(t) * sp, cy + rx * std::cos(t) * sp + ry * std::sin(t) * cp};
-        };
-        auto derivative = [&](double t) {
-            return Point{-rx * std::sin(t) * cp - ry * std::cos(t) * sp, -rx * std::sin(t) * sp + ry * std::cos(t) * cp};
-        };
-        double t = theta;
-        for (int i = 0; i < pieces; ++i, t += step) {
-            const Point a = at(t), b = at(t + step), da = derivative(t), db = derivative(t + step);
-            Cubic({a.x + k * da.x, a.y + k * da.y}, {b.x - k * db.x, b.y - k * db.y}, b, out);
-        }
-        pen = p;
-        return std::nullopt;
-    }
-
-    std::string_view data;
-    std::size_t at = 0;
-    Point pen, start, lastControl, lastQuad;
-};
-}  // namespace
-
 std::optional<std::string> Shape::DrawSvgPath(std::string_view data) {
     std::vector<PathSegment> segments;
-    SvgPathReader reader(data);
-    if (auto error = reader.Read(segments)) return error;
+    if (auto error = ReadSvgPath(data, segments)) return error;
     if (segments.empty()) return std::nullopt;
     Changed();
     StartPath();
@@ -400,7 +247,7 @@ std::optional<std::string> Shape::DrawSvgPath(std::string_view data) {
 Rect Shape::ContentBounds() const {
     if (cachedBounds) return *cachedBounds;
     Rect bounds;
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         if (!path.fill && !path.line) continue;
         bool any = false;
         double left = 0, top = 0, right = 0, bottom = 0;
@@ -439,7 +286,8 @@ Rect Shape::ContentBounds() const {
 bool Shape::HitsContent(Point local) const {
     if (!ContentBounds().Contains(local)) return false;
     cairo_t* cr = ScratchContext();
-    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+    const std::vector<VectorPath>& drawn = Paths();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         const VectorPath& path = *it;
         if (!path.fill && !path.line) continue;
         cairo_new_path(cr);
@@ -461,7 +309,7 @@ bool Shape::HitsContent(Point local) const {
 
 void Shape::PaintContent(cairo_t* cr) const {
     PictureCompositor::BeforeDrawing();  // copies of pictures below it land first
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         if (!path.fill && !path.line) continue;
         cairo_new_path(cr);
         AppendCairoPath(cr, path);
@@ -599,7 +447,7 @@ double AreaOf(const Rect& r) { return r.IsEmpty() ? 0 : r.width * r.height; }
 Rect Shape::OpaqueContent() const {
     if (cachedOpaque) return *cachedOpaque;
     Rect best;
-    for (const VectorPath& path : paths) {
+    for (const VectorPath& path : Paths()) {
         if (!path.fill || !(path.fill->alpha >= 1)) continue;
         const std::optional<Outline> outline = SingleOutline(path);
         if (!outline) continue;

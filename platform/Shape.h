@@ -4,40 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/DisplayObject.h"
+#include "platform/PathDrawing.h"
+#include "platform/PathTypes.h"
 
 namespace platform {
-
-struct FillStyle {
-    std::uint32_t color = 0x000000;
-    double alpha = 1;
-    friend bool operator==(const FillStyle&, const FillStyle&) = default;
-};
-
-struct LineStyle {
-    double thickness = 1;
-    std::uint32_t color = 0x000000;
-    double alpha = 1;
-    friend bool operator==(const LineStyle&, const LineStyle&) = default;
-};
-
-struct PathSegment {
-    enum class Kind { MoveTo, LineTo, CubicTo, Close };
-    Kind kind = Kind::MoveTo;
-    Point p;         // end point
-    Point c1, c2;    // control points of CubicTo
-};
-
-struct VectorPath {
-    std::optional<FillStyle> fill;
-    std::optional<LineStyle> line;
-    std::vector<PathSegment> segments;
-};
 
 class Shape : public DisplayObject {
 public:
@@ -62,7 +39,14 @@ public:
     // Returns an error text on malformed data and draws nothing then.
     std::optional<std::string> DrawSvgPath(std::string_view data);
 
-    const std::vector<VectorPath>& Paths() const { return paths; }
+    // Shows a finished drawing in place of what the shape drew (as Clear
+    // and drawing it again would), sharing it with every other shape that
+    // shows it; drawing on afterwards works on the shape's own copy.
+    void DrawShared(std::shared_ptr<const PathDrawing> drawing);
+    // What the shape draws now, finished, for other shapes to show.
+    std::shared_ptr<const PathDrawing> ShareDrawing() const;
+
+    const std::vector<VectorPath>& Paths() const { return shared ? shared->paths : paths; }
     // A number for what the paths draw: equal numbers, equal drawings. Kept
     // until the paths change, so a frame asks for it at no cost.
     std::uint64_t PathsPrint() const;
@@ -79,7 +63,8 @@ private:
     void StartPath();
     // The paths, about to change: a worker may be drawing them.
     std::vector<VectorPath>& EditPaths();
-    std::vector<VectorPath> paths;
+    std::vector<VectorPath> paths;                // unless shared
+    std::shared_ptr<const PathDrawing> shared;    // a drawing shown as made
     std::optional<FillStyle> fill;
     std::optional<LineStyle> line;
     Point pen;

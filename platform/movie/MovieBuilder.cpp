@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "platform/Debug.h"
 #include "platform/Shape.h"
@@ -119,6 +121,29 @@ FrameScript::Kind ScriptKind(Action::Kind kind) {
     return FrameScript::Kind::Stop;
 }
 
+// A number for a drawing's description: equal items, equal numbers. Taken
+// a word at a time: it is worked out for every shape child of a movie.
+std::uint64_t HashOf(const ShapeItem& item) {
+    std::uint64_t value = 0x9E3779B97F4A7C15ull;
+    auto word = [&value](std::uint64_t v) {
+        value ^= v + 0x9E3779B97F4A7C15ull + (value << 6) + (value >> 2);
+        value *= 0xFF51AFD7ED558CCDull;
+    };
+    auto number = [&word](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        word(bits);
+    };
+    word(static_cast<std::uint64_t>(item.kind));
+    word(std::hash<std::string_view>{}(item.path));
+    number(item.rect.x), number(item.rect.y), number(item.rect.width), number(item.rect.height);
+    number(item.radius);
+    for (const Point& p : item.points) number(p.x), number(p.y);
+    if (item.fill) word(item.fill->color), number(item.fill->alpha);
+    if (item.stroke) number(item.stroke->thickness), word(item.stroke->color), number(item.stroke->alpha);
+    return value;
+}
+
 }  // namespace
 
 MovieBuilder::MovieBuilder(PathResolver paths, std::string fileName, ScopePtr scope, const ClassRegistry& registry)
@@ -132,6 +157,11 @@ MovieError MovieBuilder::Error(const std::string& place, const std::string& mess
 
 Result<Owner<Clip>> MovieBuilder::Build(const Movie& movie, MovieSource source) {
     warnings.clear();
+    // The drawings found so far point into the movie: kept for this build only.
+    struct ForgetDrawings {
+        MovieBuilder& builder;
+        ~ForgetDrawings() { builder.drawings.clear(); }
+    } forgetDrawings{*this};
     const SymbolGraph graph(movie);
     if (source == MovieSource::Code)
         if (auto problem = MovieValidator::Check(movie, graph, fileName)) return *problem;
@@ -245,6 +275,9 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
     const auto& uses = graph.UsesOf(index);
     std::size_t nextUse = 0;
     int depth = 0;
+    std::size_t childCount = 0;
+    for (const auto& layer : symbol.layers) childCount += layer.children.size();
+    timeline->children.reserve(childCount);
     for (std::size_t l = 0; l < symbol.layers.size(); ++l) {
         for (std::size_t c = 0; c < symbol.layers[l].children.size(); ++c) {
             const Child& child = symbol.layers[l].children[c];
@@ -259,6 +292,7 @@ Result<std::shared_ptr<const Timeline>> MovieBuilder::MakeTimeline(const Symbol&
             timed.lastFrame = child.lastFrame > 0 ? child.lastFrame : symbol.frames;
             timed.create = MakeCreate(child, instanceOf);
             if (!timed.create) return Error(ChildPlace(index, l, c), "this child cannot be built");
+            timed.keys.reserve(child.keys.size() + 1);
             for (const Keyframe& key : child.keys)
                 timed.keys.push_back({key.frame, key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.skew, key.alpha,
                                      key.visible, key.tween});
@@ -279,10 +313,10 @@ std::function<Owner<DisplayObject>()> MovieBuilder::MakeCreate(const Child& chil
     ChildIdentity identity{child.name, nullptr, scope, child.clipRect};
     if (child.data.is_object() && !child.data.empty()) identity.data = std::make_shared<const nlohmann::json>(child.data);
     if (const auto* shape = std::get_if<ShapeItem>(&child.content)) {
-        auto item = std::make_shared<const ShapeItem>(*shape);
-        return [identity, item]() -> Owner<DisplayObject> {
+        std::shared_ptr<const PathDrawing> drawing = DrawingOf(*shape);
+        return [identity, drawing]() -> Owner<DisplayObject> {
             auto made = Make<Shape>();
-            DrawItem(*made, *item);
+            made->DrawShared(drawing);
             identity.Apply(*made);
             return made;
         };
@@ -312,6 +346,19 @@ std::function<Owner<DisplayObject>()> MovieBuilder::MakeCreate(const Child& chil
         identity.Apply(*made);
         return made;
     };
+}
+
+// Drawn once per movie: every instance of every child that draws the same
+// shows one finished drawing.
+std::shared_ptr<const PathDrawing> MovieBuilder::DrawingOf(const ShapeItem& item) {
+    auto& sameHash = drawings[HashOf(item)];
+    for (const auto& [drawnItem, drawing] : sameHash)
+        if (*drawnItem == item) return drawing;
+    Shape drawn;
+    DrawItem(drawn, item);
+    std::shared_ptr<const PathDrawing> drawing = drawn.ShareDrawing();
+    sameHash.emplace_back(&item, drawing);
+    return drawing;
 }
 
 // The factory refers to itself weakly: every clip it makes holds it

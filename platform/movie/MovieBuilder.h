@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,7 @@ private:
                                                          const std::vector<FactoryPtr>& factories);
     FactoryPtr MakeFactory(const Symbol& symbol, int index, std::shared_ptr<const Timeline> timeline);
     std::function<Owner<DisplayObject>()> MakeCreate(const Child& child, const FactoryPtr& instanceOf);
+    std::shared_ptr<const PathDrawing> DrawingOf(const ShapeItem& item);
     MovieError Error(const std::string& place, const std::string& message) const;
 
     PathResolver paths;
@@ -57,6 +60,8 @@ private:
     std::map<std::string, std::shared_ptr<BitmapData>> pictures;  // by the movie's name and by resolved path
     long pixels = 0;
     std::vector<std::string> warnings;  // debug lines for a build that succeeds
+    // The drawings made so far in a build, by a number for their item.
+    std::unordered_map<std::uint64_t, std::vector<std::pair<const ShapeItem*, std::shared_ptr<const PathDrawing>>>> drawings;
 };
 
 }  // namespace platform::movie

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/Shape.h"
+#include "platform/PathReader.h"
 #include "platform/movie/MovieLimits.h"
 
 namespace platform::movie {
@@ -78,8 +78,9 @@ Found CheckShape(const ShapeItem& shape, const ChildWhere& where) {
     if (shape.kind != ShapeItem::Kind::Path) return std::nullopt;
     if (shape.path.empty()) return Problem{place() + "/path", "the path data is empty"};
     if (Found problem = CheckPathData(shape.path, where)) return problem;
-    Shape probe;  // the shape's own reader says what is malformed
-    if (auto error = probe.DrawSvgPath(shape.path)) return Problem{place() + "/path", *error};
+    // The shapes' own reader says what is malformed.
+    std::vector<PathSegment> segments;
+    if (auto error = ReadSvgPath(shape.path, segments)) return Problem{place() + "/path", *error};
     return std::nullopt;
 }
 

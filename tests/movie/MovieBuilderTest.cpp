@@ -319,6 +319,47 @@ TEST(MovieBuilder, StrokedShapesAreBoundedByTheirOutline) {
     EXPECT_EQ(built->ChildByName("line")->Bounds(built.get()), (Rect{199, 199, 62, 2}));
 }
 
+// Equal drawings are drawn once and shown by every instance; a shape that
+// code draws on changes alone.
+TEST(MovieBuilder, EqualDrawingsAreSharedUntilCodeDrawsOnOne) {
+    Child star = ShapeChild("star", {0, 0, 10, 10});
+    ShapeItem path;
+    path.kind = ShapeItem::Kind::Path;
+    path.path = "M 0 0 L 20 0 L 10 15 Z";
+    path.fill = FillStyle{0xCC3333, 1};
+    path.stroke = LineStyle{2, 0x000000, 1};
+    star.content = path;
+    Child twin = star;
+    twin.name = "twin";
+    Child other = star;
+    other.name = "other";
+    std::get<ShapeItem>(other.content).path = "M 0 0 L 20 0 L 10 16 Z";
+    Symbol piece = MakeSymbol("Piece", 1, {star});
+    Owner<Clip> built = BuildOrFail(MakeMovie(
+        {MakeSymbol("root", 1, {InstanceChild("a", "Piece"), InstanceChild("b", "Piece"), twin, other}), piece}));
+    ASSERT_TRUE(built);
+    auto shapeOf = [&](const std::string& clip) { return built->ClipByName(clip)->Child<Shape>("star"); };
+    Shape* a = shapeOf("a");
+    Shape* b = shapeOf("b");
+    Shape* t = built->Child<Shape>("twin");
+    Shape* o = built->Child<Shape>("other");
+    ASSERT_TRUE(a && b && t && o);
+    EXPECT_EQ(&a->Paths(), &b->Paths());
+    EXPECT_EQ(&a->Paths(), &t->Paths()) << "equal items of different children";
+    EXPECT_NE(a->PathsPrint(), o->PathsPrint());
+    EXPECT_EQ(a->ContentBounds(), (Rect{-1, -1, 22, 17}));
+    EXPECT_EQ(o->ContentBounds(), (Rect{-1, -1, 22, 18}));
+
+    const std::uint64_t print = a->PathsPrint();
+    a->LineTo(40, 40);
+    EXPECT_NE(a->PathsPrint(), print);
+    EXPECT_EQ(a->ContentBounds(), (Rect{-1, -1, 42, 42}));
+    EXPECT_EQ(b->PathsPrint(), print);
+    EXPECT_EQ(b->ContentBounds(), (Rect{-1, -1, 22, 17}));
+    Owner<Clip> fresh = built->ClipByName("b")->MakeFreshInstance();
+    EXPECT_EQ(fresh->Child<Shape>("star")->PathsPrint(), print) << "later instances show the drawing as built";
+}
+
 TEST(MovieBuilder, InvalidMoviesMadeInCodeAreRefusedLikeFiles) {
     MovieBuilder builder(PathResolver(""), "code.movie.json", std::make_shared<MovieScope>());
     auto result = builder.Build(MakeMovie({MakeSymbol("root", 1, {InstanceChild("x", "Nowhere")})}));
