@@ -42,53 +42,15 @@ while [[ $# -gt 0 ]]; do
     esac
 done
 program="$build/bin/pinwheel"
-[[ -x "$program" ]] || { echo "no $program: build first" >&2; exit 1; }
-for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }; done
 [[ -z "$perf_dir" ]] || { command -v perf >/dev/null || { echo "perf is not installed" >&2; exit 1; }; mkdir -p "$perf_dir"; }
 [[ -z "$strace_dir" ]] || { command -v strace >/dev/null || { echo "strace is not installed" >&2; exit 1; }; mkdir -p "$strace_dir"; }
 
-width=${size%x*}
-height=${size#*x}
-scale=$(awk -v w="$width" -v h="$height" 'BEGIN { s = w / 1280; if (h / 720 < s) s = h / 720; print s }')
-left=$(awk -v w="$width" -v s="$scale" 'BEGIN { printf "%d", (w - 1280 * s) / 2 }')
-top=$(awk -v h="$height" -v s="$scale" 'BEGIN { printf "%d", (h - 720 * s) / 2 }')
-at() { awk -v x="$1" -v y="$2" -v s="$scale" -v l="$left" -v t="$top" 'BEGIN { printf "%d %d", l + x * s, t + y * s }'; }
+# shellcheck source=bench/window-common.sh
+source bench/window-common.sh
 
-export DISPLAY="$display"
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-program_pid=
-cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-# CPU time of every thread in ns, from the scheduler's own count.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 percent() { awk -v a="$2" -v b="$1" -v t="$3" 'BEGIN { printf "%.3f", (a - b) / t * 100 }'; }
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # Context switches of every thread: how often the process slept and woke.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
-
-drag_command() {
-    local args=() i x y
-    read -r x y <<<"$(at 265 525)"
-    args+=(mousemove "$x" "$y" mousedown 1)
-    for ((i = 0; i < 475; ++i)); do
-        local phase=$((i % 40))
-        local sx=$((200 + (phase < 20 ? phase : 40 - phase) * 40))
-        local sy=$((260 + (i * 7) % 160))
-        read -r x y <<<"$(at "$sx" "$sy")"
-        args+=(mousemove "$x" "$y" sleep 0.0105)
-    done
-    args+=(mouseup 1)
-    echo "${args[@]}"
-}
-drag=$(drag_command)
-click() { local x y; read -r x y <<<"$(at "$1" "$2")"; xdotool mousemove "$x" "$y" click 1; }
 
 # Starts the profilers of one phase on the program; stop_watchers ends them.
 watchers=()
@@ -113,9 +75,7 @@ for ((run = 1; run <= runs; ++run)); do
     "$program" 2>"$log" &
     program_pid=$!
     sleep 4
-    click 640 590; sleep 1
-    click 195 200; sleep 2
-    click 495 390; sleep 6  # the exploration, after its narration
+    open_exploration 6
     start_watchers rest "$run" "$seconds"
     s0=$(switches "$program_pid")
     c0=$(cpu_ns "$program_pid"); t0=$(date +%s%N)
