@@ -87,27 +87,27 @@ nlohmann::json Data(JsonScanner& in) {
 
 // --- Shapes, texts, pictures ---
 
-Rect Box(JsonScanner& in) {
-    std::array<double, 4> v{};
+// An array of exactly N coordinates.
+template <std::size_t N>
+std::array<double, N> Coordinates(JsonScanner& in) {
+    std::array<double, N> v{};
     std::size_t count = 0;
     in.Array([&](std::size_t index) {
-        Require(index < 4);
+        Require(index < N);
         v[index] = NumberIn(in, -kCoord, kCoord);
         ++count;
     });
-    Require(count == 4);
+    Require(count == N);
+    return v;
+}
+
+Rect Box(JsonScanner& in) {
+    const auto v = Coordinates<4>(in);
     return {v[0], v[1], v[2], v[3]};
 }
 
 Point PointOf(JsonScanner& in) {
-    std::array<double, 2> v{};
-    std::size_t count = 0;
-    in.Array([&](std::size_t index) {
-        Require(index < 2);
-        v[index] = NumberIn(in, -kCoord, kCoord);
-        ++count;
-    });
-    Require(count == 2);
+    const auto v = Coordinates<2>(in);
     return {v[0], v[1]};
 }
 
