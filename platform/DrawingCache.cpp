@@ -338,10 +338,7 @@ const DrawingCache::Ahead* DrawingCache::DrawnAheadFor(const DisplayObject& obje
     const auto found = aheadOf.find(&object);
     if (found == aheadOf.end()) return nullptr;
     const Ahead& plan = planned[found->second];
-    const Matrix& m = plan.toDevice;
-    if (plan.owner.Get() != &object || m.a != toDevice.a || m.b != toDevice.b || m.c != toDevice.c ||
-        m.d != toDevice.d || m.tx != toDevice.tx || m.ty != toDevice.ty)
-        return nullptr;
+    if (plan.owner.Get() != &object || !(plan.toDevice == toDevice)) return nullptr;
     return &plan;
 }
 
@@ -394,10 +391,8 @@ bool DrawingCache::PaintAt(cairo_t* cr, DisplayObject& object, const Matrix& toD
             AheadTask& task = tasks[keptAheadPlan->first];
             entry = &Keep(keptAheadPlan->look, object, std::move(task.surface), task.area);
             ++composedAhead;
-        } else if (!Draw(*look, object, toDevice, device)) {
+        } else if (!(entry = Draw(*look, object, toDevice, device))) {
             return false;
-        } else {
-            entry = PictureOf(*look);
         }
     }
     if (entry->user.Get() != &object) entry->user = Ref<DisplayObject>(&object);
@@ -494,13 +489,12 @@ bool DrawingCache::SeenBefore(const PictureLook::At& look, DisplayObject& object
     return seen;
 }
 
-bool DrawingCache::Draw(const PictureLook::At& look, DisplayObject& object, const Matrix& toDevice,
-                        const Rect& device) {
+DrawingCache::Entry* DrawingCache::Draw(const PictureLook::At& look, DisplayObject& object, const Matrix& toDevice,
+                                        const Rect& device) {
     SurfaceOwner surface = NewPicture(device);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     DrawPicture(surface.get(), device, object, toDevice, nullptr);
-    Keep(look, object, std::move(surface), device);
-    return true;
+    return &Keep(look, object, std::move(surface), device);
 }
 
 DrawingCache::Entry& DrawingCache::Keep(const PictureLook::At& look, DisplayObject& object, SurfaceOwner surface,

@@ -147,7 +147,8 @@ private:
     static bool Counts(const Sighting& sighting, const PictureLook::At& look);
     // Whether the look was painted before; notes it as seen if not.
     bool SeenBefore(const PictureLook::At& look, DisplayObject& object);
-    bool Draw(const PictureLook::At& look, DisplayObject& object, const Matrix& toDevice, const Rect& device);
+    // The picture kept, or null when there is no memory for it.
+    Entry* Draw(const PictureLook::At& look, DisplayObject& object, const Matrix& toDevice, const Rect& device);
     Entry& Keep(const PictureLook::At& look, DisplayObject& object, SurfaceOwner surface, const Rect& device);
     void Drop(Pictures::iterator picture);
 
