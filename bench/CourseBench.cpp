@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "CourseTour.h"
 #include "platform/DrawingCache.h"
@@ -98,28 +99,55 @@ void BM_CourseSoakLesson1RoundTrips(benchmark::State& state) {
     }
 }
 // One frame of a drag on lesson 1's first exploration at 1920 x 1080: the
-// piece follows a zig-zag, moved as the window moves it (once per frame),
-// then the stage ticks and renders.
+// piece follows a zig-zag, moved as the window moves it (once per frame, to
+// the last of the moves that came since the last frame), then the stage
+// ticks and renders. The first argument is how many of the zig-zag's moves
+// pass a frame: 1 for a slow hand, 4 for bench/window-cpu.sh's drag (95
+// moves a second at 24 frames a second). With the second argument set, the
+// bench sleeps between frames (untimed) as the window does, so the frame
+// finds its caches cold as there. The 120-iteration runs measure the 5 s of
+// the script's drag from its first frame, warm-up of the backdrop included.
 void BM_CourseDragFrameOnLesson1Exploration(benchmark::State& state) {
     bench::CourseSession course;
-    if (!course.Started() || !course.Run("click btn0\nwait 500\nclick a2\nwait 6000\npress 265 525\ntick\n")) {
+    if (!course.Started() || !course.Run("click btn0\nwait 500\nclick a2\nwait 6000\n")) {
         state.SkipWithError(course.Failure().c_str());
         return;
     }
     platform::Stage& stage = course.GetStage();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kOutputWidth, kOutputHeight);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kOutputWidth, kOutputHeight);
     platform::Renderer renderer;
     renderer.Render(stage, surface);
-    const long drawnBefore = platform::DrawingCache::Shared().PicturesDrawn();
-    int i = 0;
-    for (auto _ : state) {
-        const int phase = i % 40;
-        const double x = 200 + (phase < 20 ? phase : 40 - phase) * 40, y = 260 + (i * 7) % 160;
-        ++i;
-        stage.PointerMove({x, y});
+    // The child looks at the screen before the drag: two beats of the
+    // speaker's pulse are painted, so its looks are kept as in the window.
+    for (int frame = 0; frame < 100; ++frame) {
         stage.Advance(stage.FrameInterval());
         renderer.Render(stage, surface);
     }
+    if (!course.Run("press 265 525\ntick\n")) {
+        cairo_surface_destroy(surface);
+        state.SkipWithError(course.Failure().c_str());
+        return;
+    }
+    const long drawnBefore = platform::DrawingCache::Shared().PicturesDrawn();
+    const int movesPerFrame = static_cast<int>(state.range(0));
+    int i = 0, move = 0;
+    long tilesTaken = 0;
+    for (auto _ : state) {
+        move += movesPerFrame;
+        const int phase = move % 40;
+        const double x = 200 + (phase < 20 ? phase : 40 - phase) * 40, y = 260 + (move * 7) % 160;
+        ++i;
+        if (state.range(1)) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(41));
+            state.ResumeTiming();
+        }
+        stage.PointerMove({x, y});
+        stage.Advance(stage.FrameInterval());
+        renderer.Render(stage, surface);
+        tilesTaken += renderer.BackdropTilesTaken();
+    }
+    state.counters["tiles_taken_per_frame"] = static_cast<double>(tilesTaken) / std::max(1, i);
     state.counters["pictures_drawn_per_frame"] =
         static_cast<double>(platform::DrawingCache::Shared().PicturesDrawn() - drawnBefore) / std::max(1, i);
     state.counters["cache_mb"] = static_cast<double>(platform::DrawingCache::Shared().Bytes()) / (1 << 20);
@@ -129,7 +157,16 @@ void BM_CourseDragFrameOnLesson1Exploration(benchmark::State& state) {
     stage.PointerUp(stage.PointerPosition());
     cairo_surface_destroy(surface);
 }
-BENCHMARK(BM_CourseDragFrameOnLesson1Exploration)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseDragFrameOnLesson1Exploration)
+    ->Args({1, 0})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseDragFrameOnLesson1Exploration)
+    ->Args({4, 1})
+    ->Args({4, 0})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_CourseSoakLesson1RoundTrips)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 

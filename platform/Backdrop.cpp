@@ -100,6 +100,44 @@ void Backdrop::MarkValid(const std::vector<Rect>& painted) {
     }
 }
 
+int Backdrop::TakeFromShown(cairo_surface_t* shown, const Rect& device, const std::vector<Rect>& unlike) {
+    if (!surface || !shown || cairo_surface_get_type(shown) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_width(shown) != madeFor.width ||
+        cairo_image_surface_get_height(shown) != madeFor.height)
+        return 0;
+    const TileSpan span = TilesOf(device);
+    cairo_t* cr = nullptr;
+    int taken = 0;
+    for (int row = span.top; row < span.bottom; ++row) {
+        for (int column = span.left; column < span.right; ++column) {
+            const std::size_t at = static_cast<std::size_t>(row) * columns + column;
+            if (valid[at]) continue;
+            const Rect tile = TileArea(column, row, 1);
+            if (std::any_of(unlike.begin(), unlike.end(), [&](const Rect& r) { return r.Intersects(tile); }))
+                continue;
+            if (!cr) {
+                cairo_surface_flush(shown);
+                cr = cairo_create(surface);
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_surface(cr, shown, 0, 0);
+            }
+            cairo_rectangle(cr, tile.x, tile.y, tile.width, tile.height);
+            valid[at] = true;
+            ++taken;
+        }
+    }
+    if (!cr) return 0;
+    cairo_fill(cr);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (!drawn) {
+        Debug("renderer: the picture under the dragged piece could not be copied from the screen; painting it");
+        Invalidate(device);
+        return 0;
+    }
+    return taken;
+}
+
 void Backdrop::CopyTo(cairo_surface_t* target, const Rect& device) const {
     if (!surface || device.IsEmpty()) return;
     cairo_surface_flush(surface);

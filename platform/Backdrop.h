@@ -54,6 +54,13 @@ public:
     std::vector<Rect> InvalidWithin(const Rect& device) const;
     // After painting them: rectangles that InvalidWithin gave are valid.
     void MarkValid(const std::vector<Rect>& painted);
+    // Takes the tiles within `device` that are not valid and meet none of
+    // `unlike` from `shown`, the output's picture of the last frame, and
+    // marks them valid: where nothing of the piece or above it showed and
+    // nothing changed since, that picture is what lies under the piece, and
+    // a copy costs far less than painting the tree there again. `shown`
+    // must have the backdrop's size. Returns how many tiles were taken.
+    int TakeFromShown(cairo_surface_t* shown, const Rect& device, const std::vector<Rect>& unlike);
 
     cairo_surface_t* Surface() const { return surface; }
     // Copies the picture into `target` inside `device` (whole pixels).

@@ -277,6 +277,14 @@ public:
     std::optional<std::size_t> WatchedIndex() const { return watchedIndex; }
     // Where the subtree of a listed entry paints, in output pixels.
     Rect DeviceExtentOf(std::size_t index) const { return base.ApplyBounds(entries[index].extent); }
+    // Where each entry painted after the subtree of `index` draws its own
+    // content, in output pixels.
+    std::vector<Rect> DeviceContentsAbove(std::size_t index) const {
+        std::vector<Rect> areas;
+        for (std::size_t i = index < entries.size() ? entries[index].end : entries.size(); i < entries.size(); ++i)
+            if (!entries[i].contentExtent.IsEmpty()) areas.push_back(base.ApplyBounds(entries[i].contentExtent));
+        return areas;
+    }
 
     // Paints the listed tree into cr, inside `deviceClip` (output pixels).
     void Paint(cairo_t* target, const Rect& deviceClip) {
@@ -845,13 +853,40 @@ std::vector<Rect> SeparateAreas(const Rect& a, const Rect& b) {
     return {a, b};
 }
 
+// What the target showed before this frame, for a drag frame: where the
+// piece was (output pixels, when the last frame showed it dragged) and
+// where anything outside it changed since.
+struct ShownBefore {
+    std::optional<Rect> piece;
+    Rect changedOutside;
+};
+
+// The parts of the output where the last frame's picture may differ from
+// what now lies under the piece: where the piece was, where something
+// changed, what this frame painted already and what is drawn above the
+// piece. Everywhere else that picture is the backdrop.
+std::vector<Rect> UnlikeBackdrop(const TreePainter& painter, std::size_t index, const ShownBefore& shown,
+                                 const std::vector<Rect>& paintedThisFrame) {
+    // A pixel's worth around each, for the anti-aliased edges.
+    std::vector<Rect> unlike = painter.DeviceContentsAbove(index);
+    unlike.push_back(*shown.piece);
+    unlike.push_back(shown.changedOutside);
+    unlike.insert(unlike.end(), paintedThisFrame.begin(), paintedThisFrame.end());
+    for (Rect& area : unlike)
+        if (!area.IsEmpty()) area = area.Inflated(1);
+    return unlike;
+}
+
 // Paints a drag frame from the backdrop: the kept picture of what lies
-// under the dragged piece is copied into each repainted area (its missing
-// tiles painted first), then the piece and everything above it are painted
-// over it. False when the frame cannot be painted so (no drag, the piece
-// hidden or under a clip or an effect, no memory): nothing is painted then.
+// under the dragged piece is copied into each repainted area, then the piece
+// and everything above it are painted over it. The backdrop's missing tiles
+// are taken from the last frame's picture where that shows only what lies
+// under the piece, and painted elsewhere. False when the frame cannot be
+// painted so (no drag, the piece hidden or under a clip or an effect, no
+// memory): nothing is painted then. `taken` counts the tiles taken.
 bool PaintOverBackdrop(Backdrop& backdrop, TreePainter& painter, const Matrix& fit, const Stage& stage,
-                       cairo_surface_t* target, const std::vector<Rect>& areas, std::uint32_t barsColour) {
+                       cairo_surface_t* target, const std::vector<Rect>& areas, std::uint32_t barsColour,
+                       const ShownBefore& shown, int& taken) {
     DisplayObject* dragged = stage.Dragged();
     const std::optional<std::size_t> index = painter.WatchedIndex();
     if (!dragged || !index || dragged->GetStage() != &stage || !PlainAncestry(*dragged)) return false;
@@ -859,18 +894,26 @@ bool PaintOverBackdrop(Backdrop& backdrop, TreePainter& painter, const Matrix& f
                                    cairo_image_surface_get_height(target), fit, barsColour);
     if (!backdrop.Use(key, dragged->Self())) return false;
     const Rect piece = painter.DeviceExtentOf(*index);
+    std::vector<Rect> painted;
     for (const Rect& device : areas) {
         // Away from the piece the whole tree is painted once, as without a
         // drag: the backdrop there would cost a paint, a copy and a paint.
         if (!device.Intersects(piece)) {
             PaintStage(painter, fit, stage, target, device, barsColour);
+            painted.push_back(device);
             continue;
         }
-        const std::vector<Rect> missing = backdrop.InvalidWithin(device);
+        std::vector<Rect> missing = backdrop.InvalidWithin(device);
+        if (!missing.empty() && shown.piece) {
+            const int tiles = backdrop.TakeFromShown(target, device, UnlikeBackdrop(painter, *index, shown, painted));
+            if (tiles > 0) missing = backdrop.InvalidWithin(device);
+            taken += tiles;
+        }
         for (const Rect& area : missing) PaintStage(painter, fit, stage, backdrop.Surface(), area, barsColour, *index);
         backdrop.MarkValid(missing);
         backdrop.CopyTo(target, device);
         PaintStageFrom(painter, fit, stage, target, device, *index);
+        painted.push_back(device);
     }
     return true;
 }
@@ -908,7 +951,26 @@ bool UsableTarget(cairo_surface_t* target) {
 // The list of the last measure, kept from frame to frame.
 struct TreeMemory {
     std::vector<PaintEntry> entries;
+    // The dragged piece as the target shows it, in output pixels.
+    Ref<DisplayObject> piece;
+    Rect pieceExtent;
+
+    std::optional<Rect> PieceShown(const DisplayObject* dragged) const {
+        if (!dragged || piece.Get() != dragged) return std::nullopt;
+        return pieceExtent;
+    }
 };
+
+namespace {
+// Keeps the painter's list for the next frame, and where the target now
+// shows the dragged piece (the painter watched it).
+void KeepMeasure(TreeMemory& memory, TreePainter& painter, DisplayObject* dragged) {
+    const std::optional<std::size_t> index = painter.WatchedIndex();
+    memory.piece = dragged && index ? Ref<DisplayObject>(dragged) : Ref<DisplayObject>();
+    memory.pieceExtent = dragged && index ? painter.DeviceExtentOf(*index) : Rect{};
+    memory.entries = painter.TakeEntries();
+}
+}  // namespace
 
 namespace {
 // The stage's area on the target, in whole device pixels.
@@ -1023,6 +1085,7 @@ Point Renderer::OutputToStage(Point output, double stageWidth, double stageHeigh
 
 Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     repaintedAreas.clear();
+    tilesTaken = 0;
     if (!UsableTarget(target)) return {};
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
@@ -1053,18 +1116,20 @@ Rect Renderer::Render(Stage& stage, cairo_surface_t* target) {
     if (!outside.IsEmpty() && backdrop) backdrop->Invalidate(outside.Inflated(1));
     repaintedAreas = SeparateAreas(inside, outside);
     if (repaintedAreas.empty()) {
-        lastMeasure->entries = painter.TakeEntries();
+        KeepMeasure(*lastMeasure, painter, stage.Dragged());
         return {};
     }
     if (stage.Dragged() && !backdrop) backdrop = std::make_unique<Backdrop>();
-    overBackdrop = backdrop && PaintOverBackdrop(*backdrop, painter, fit, stage, target, repaintedAreas, barsColour);
+    const ShownBefore shown{lastMeasure->PieceShown(stage.Dragged()), outside};
+    overBackdrop = backdrop && PaintOverBackdrop(*backdrop, painter, fit, stage, target, repaintedAreas, barsColour,
+                                                 shown, tilesTaken);
     if (!overBackdrop) {
         if (backdrop) backdrop->Release();
         for (const Rect& area : repaintedAreas) PaintStage(painter, fit, stage, target, area, barsColour);
     }
     DrawingCache::Shared().EndFrame();
     Layers().EndFrame();
-    lastMeasure->entries = painter.TakeEntries();
+    KeepMeasure(*lastMeasure, painter, stage.Dragged());
     Rect repainted;
     for (const Rect& area : repaintedAreas) repainted = repainted.United(area);
     if (FollowPage(fit, stage, target, repainted)) {
@@ -1094,7 +1159,7 @@ void Renderer::RenderAll(Stage& stage, cairo_surface_t* target) {
     Layers().EndFrame();
     FollowPage(fit, stage, target, whole);
     repaintedAreas = {whole};
-    lastMeasure->entries = painter.TakeEntries();
+    KeepMeasure(*lastMeasure, painter, nullptr);
     NotePicture(target, stage);
     lastTarget = target;
     lastWidth = width;

@@ -61,6 +61,9 @@ public:
     // Whether the last render that painted anything painted a drag frame
     // over the picture kept under the dragged piece (for measurements).
     bool PaintedOverBackdrop() const { return overBackdrop; }
+    // How many of the backdrop's tiles the last render took from the
+    // target's own picture instead of painting them (for measurements).
+    int BackdropTilesTaken() const { return tilesTaken; }
 
     // Draws one subtree with its own transform into cr (used by tools).
     static void PaintObject(cairo_t* cr, const DisplayObject& object);
@@ -82,6 +85,7 @@ private:
     std::uint32_t barsColour = 0x000000;
     bool followsPage = false;
     bool overBackdrop = false;
+    int tilesTaken = 0;
     std::vector<Rect> repaintedAreas;
     cairo_surface_t* lastTarget = nullptr;
     int lastWidth = 0, lastHeight = 0;

@@ -139,6 +139,43 @@ TEST(Backdrop, EveryDragFrameMatchesAFullRepaint) {
     for (const DragCase& c : cases) RunDrag(c);
 }
 
+// Where the last frame showed neither the piece nor anything that changed,
+// its picture is what lies under the piece: the backdrop takes those tiles
+// from the screen instead of painting them, and the frames stay true. When
+// everything under the path blinks, nothing can be taken there.
+TEST(Backdrop, TilesUnderThePieceAreTakenFromTheLastFrame) {
+    for (const bool blinking : {false, true}) {
+        BusyStage scene;
+        Stage& stage = scene.stage;
+        Picture picture(600, 300);
+        Renderer renderer;
+        scene.StartDragAt(renderer, picture, scene.piece->LocalToStage({5, 5}));
+        int taken = 0;
+        for (int step = 0; step < 16; ++step) {
+            if (blinking) {
+                scene.blinker->SetPosition({0, 0});
+                scene.blinker->SetScaleX(10);
+                scene.blinker->SetScaleY(5);
+                scene.blinker->SetTint(step % 2 ? 0x00FF00 : 0x0000FF);
+            }
+            stage.PointerMove({60.0 + step * 17.5, 40.0 + step * 6.5});
+            stage.Advance(stage.FrameInterval());
+            renderer.Render(stage, picture.Surface());
+            if (step == 0) {
+                EXPECT_EQ(renderer.BackdropTilesTaken(), 0) << "the screen does not show the piece dragged yet";
+            }
+            taken += renderer.BackdropTilesTaken();
+            ExpectSameAsFullRepaint(stage, picture, "frame " + std::to_string(step));
+            if (::testing::Test::HasFailure()) return;
+        }
+        if (blinking) {
+            EXPECT_EQ(taken, 0) << "the blinker covers the stage";
+        } else {
+            EXPECT_GT(taken, 15) << "each step uncovers tiles the last frame showed";
+        }
+    }
+}
+
 TEST(Backdrop, AHiddenPieceFallsBackAndAShownOneComesBack) {
     BusyStage scene;
     Stage& stage = scene.stage;
