@@ -54,14 +54,19 @@ inline std::vector<TourStep> LessonTour(int card, int games) {
     return steps;
 }
 
+// The course's classes, registered once for every bench that opens its movies.
+inline void RegisterCourseClasses() {
+    static const bool registered = [] {
+        Codes::RegisterClasses(platform::ClassRegistry::Instance());
+        return true;
+    }();
+    (void)registered;
+}
+
 class CourseSession {
 public:
     CourseSession() {
-        static const bool registered = [] {
-            Codes::RegisterClasses(platform::ClassRegistry::Instance());
-            return true;
-        }();
-        (void)registered;
+        RegisterCourseClasses();
         session = std::make_unique<platform::PlayerSession>(AppFolder(), [this](const std::string& line) {
             if (line.rfind("debug ", 0) != 0) return;
             lastDebug = line;

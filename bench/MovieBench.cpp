@@ -18,9 +18,7 @@
 #include <random>
 #include <string>
 
-#include "Codes/Registry.h"
 #include "CourseTour.h"
-#include "platform/ClassRegistry.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/movie/MovieBuilder.h"
@@ -236,11 +234,7 @@ void OpenCourseMovie(const PathResolver& paths, const std::string& file, bool th
 }
 
 void MovieOpenCourseScreens(benchmark::State& state) {
-    static const bool registered = [] {
-        Codes::RegisterClasses(ClassRegistry::Instance());
-        return true;
-    }();
-    (void)registered;
+    bench::RegisterCourseClasses();
     const bool throughDocument = state.range(0) == 1;
     const PathResolver paths(bench::AppFolder());
     const std::vector<std::string> files = CourseMovies();

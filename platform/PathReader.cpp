@@ -58,11 +58,6 @@ private:
         value = data[at++] == '1';
         return true;
     }
-    bool HasNumber() {
-        SkipSeparators();
-        return at < data.size() && (std::isdigit(static_cast<unsigned char>(data[at])) || data[at] == '-' ||
-                                    data[at] == '+' || data[at] == '.');
-    }
 
     std::optional<std::string> Command(char command, std::vector<PathSegment>& out) {
         const bool relative = std::islower(static_cast<unsigned char>(command));

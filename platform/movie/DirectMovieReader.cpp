@@ -60,15 +60,9 @@ std::string StringUpTo(JsonScanner& in, std::size_t maxBytes) {
 }
 
 std::uint32_t Color(JsonScanner& in) {
-    const std::string_view text = in.String();
-    Require(text.size() == 7 && text[0] == '#');
-    std::uint32_t rgb = 0;
-    for (std::size_t i = 1; i < 7; ++i) {
-        const int digit = syntax::HexDigit(text[i]);
-        Require(digit >= 0);
-        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
-    }
-    return rgb;
+    const std::optional<std::uint32_t> rgb = syntax::ColorOf(in.String());
+    Require(rgb.has_value());
+    return *rgb;
 }
 
 // A list of at most `max` elements, each read by `element`.

@@ -128,16 +128,10 @@ bool JsonPlace::AsBool() const {
 }
 
 std::uint32_t JsonPlace::AsColor() const {
-    const std::string text = value->is_string() ? value->get<std::string>() : std::string();
-    bool valid = text.size() == 7 && text[0] == '#';
-    std::uint32_t rgb = 0;
-    for (std::size_t i = 1; valid && i < 7; ++i) {
-        const int digit = syntax::HexDigit(text[i]);
-        valid = digit >= 0;
-        rgb = rgb * 16 + static_cast<std::uint32_t>(digit < 0 ? 0 : digit);
-    }
-    if (!valid) Fail("expected a colour written \"#RRGGBB\"");
-    return rgb;
+    const std::optional<std::uint32_t> rgb =
+        value->is_string() ? syntax::ColorOf(value->get_ref<const std::string&>()) : std::nullopt;
+    if (!rgb) Fail("expected a colour written \"#RRGGBB\"");
+    return *rgb;
 }
 
 std::string JsonPlace::String(const char* name, const std::string& fallback, std::size_t maxBytes) const {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/movie/MovieSyntax.h"
+
 namespace platform::movie {
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -106,8 +108,7 @@ unsigned JsonScanner::ReadCodeUnit() {
     if (end - at < 6 || at[0] != '\\' || at[1] != 'u') throw NotPlain{};
     unsigned unit = 0;
     for (int i = 2; i < 6; ++i) {
-        const char c = at[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        const int digit = syntax::HexDigit(at[i]);
         if (digit < 0) throw NotPlain{};
         unit = unit * 16 + static_cast<unsigned>(digit);
     }

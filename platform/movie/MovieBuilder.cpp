@@ -351,15 +351,16 @@ std::function<Owner<DisplayObject>()> MovieBuilder::MakeCreate(const Child& chil
 // Drawn once per movie: every instance of every child that draws the same
 // shows one finished drawing.
 std::shared_ptr<const PathDrawing> MovieBuilder::DrawingOf(const ShapeItem& item) {
-    auto& sameHash = drawings[HashOf(item)];
-    for (const auto& [drawnItem, drawing] : sameHash)
-        if (*drawnItem == item) return drawing;
+    if (auto found = drawings.find(&item); found != drawings.end()) return found->second;
     Shape drawn;
     DrawItem(drawn, item);
     std::shared_ptr<const PathDrawing> drawing = drawn.ShareDrawing();
-    sameHash.emplace_back(&item, drawing);
+    drawings.emplace(&item, drawing);
     return drawing;
 }
+
+std::size_t MovieBuilder::ItemHash::operator()(const ShapeItem* item) const { return HashOf(*item); }
+bool MovieBuilder::ItemEqual::operator()(const ShapeItem* a, const ShapeItem* b) const { return *a == *b; }
 
 // The factory refers to itself weakly: every clip it makes holds it
 // strongly, and a strong self-reference would never be freed.

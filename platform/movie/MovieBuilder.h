@@ -60,8 +60,15 @@ private:
     std::map<std::string, std::shared_ptr<BitmapData>> pictures;  // by the movie's name and by resolved path
     long pixels = 0;
     std::vector<std::string> warnings;  // debug lines for a build that succeeds
-    // The drawings made so far in a build, by a number for their item.
-    std::unordered_map<std::uint64_t, std::vector<std::pair<const ShapeItem*, std::shared_ptr<const PathDrawing>>>> drawings;
+    // The drawings made so far in a build, by their item (equal items, one
+    // drawing).
+    struct ItemHash {
+        std::size_t operator()(const ShapeItem* item) const;
+    };
+    struct ItemEqual {
+        bool operator()(const ShapeItem* a, const ShapeItem* b) const;
+    };
+    std::unordered_map<const ShapeItem*, std::shared_ptr<const PathDrawing>, ItemHash, ItemEqual> drawings;
 };
 
 }  // namespace platform::movie

@@ -406,11 +406,13 @@ Movie ReadMovie(const JsonPlace& top) {
 
 Result<Movie> MovieReader::Parse(std::string_view text, const std::string& fileName) {
     if (text.size() > L::fileBytes) return MovieError{fileName, "", "the file is larger than 16 MB"};
-    // A plainly valid file is read in one pass (which bounds the nesting
-    // itself); any other is read again through a document, which finds what
-    // is wrong and words the error.
-    if (auto movie = DirectMovieReader::Read(text))
-        if (!MovieValidator::Check(*movie, fileName)) return std::move(*movie);
+    // A plainly written file is read in one pass (which bounds the nesting
+    // itself) and checked; any other is read again through a document,
+    // which finds what is wrong and words the error.
+    if (auto movie = DirectMovieReader::Read(text)) {
+        if (auto problem = MovieValidator::Check(*movie, fileName)) return *problem;
+        return std::move(*movie);
+    }
     return ParseThroughDocument(text, fileName);
 }
 
