@@ -71,8 +71,7 @@ stop_watchers() { local w; for w in "${watchers[@]}"; do wait "$w" 2>/dev/null |
 
 results=$(mktemp)
 for ((run = 1; run <= runs; ++run)); do
-    log=$(mktemp)
-    "$program" 2>"$log" &
+    "$program" 2>/dev/null &
     program_pid=$!
     sleep 4
     open_exploration 6
@@ -96,7 +95,6 @@ for ((run = 1; run <= runs; ++run)); do
     program_pid=
     echo "run $run: at rest on the exploration ${rest} % (${wakes} context switches a second), dragging ${dragcpu} %"
     echo "$rest $dragcpu $wakes" >>"$results"
-    rm -f "$log"
 done
 echo "medians over $runs runs at $size:"
 echo "  CPU at rest on lesson 1's exploration (${seconds} s): $(awk '{ print $1 }' "$results" | median) % of a core"

@@ -10,11 +10,8 @@ using Pinwheel::TitleSound;
 qingjing::qingjing() : Base({Common::lbQingjing, TitleSound::Play, {"btnIntro", "btnReturn"}}) {}
 
 void qingjing::InitGame() {
-    platform::Clip* btn = Pinwheel::Games::ClipList::FindOne(*this, "btn0", "qingjing");
-    if (!btn) return;
-    platform::Ref<qingjing> self(this);
-    btn->AddListener(platform::EventType::Click, [self](platform::Event&) {
-        if (self) self->common.PlayGameSd(true, Common::lbQingjing, 1);
+    Pinwheel::Games::ClipList::OnClickOf(*this, "btn0", "qingjing", [](qingjing& screen) {
+        screen.common.PlayGameSd(true, Common::lbQingjing, 1);
     });
 }
 

@@ -14,11 +14,9 @@ game1::game1()
             Common::lbGame2}) {}
 
 void game1::InitGame() {
-    btn = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "btn", "game1"));
-    if (btn)
-        btn->AddListener(platform::EventType::Click, [self = platform::Ref<game1>(this)](platform::Event&) {
-            if (self && self->btn) self->btn->PlayFrom(2);
-        });
+    btn = platform::Ref<platform::Clip>(ClipList::OnClickOf(*this, "btn", "game1", [](game1& screen) {
+        if (screen.btn) screen.btn->PlayFrom(2);
+    }));
     print.Init("btnA", 2, {red}, {0, Print_Color2::uncoloured}, *this);
 }
 

@@ -14,15 +14,8 @@ tanmi1::tanmi1()
 
 void tanmi1::InitGame() {
     mc = ClipList::FindOne(*this, "mc", "tanmi1");
-    platform::Ref<tanmi1> self(this);
-    const std::pair<const char*, int> buttons[] = {{"btnT0", 2}, {"btnT1", 3}};
-    for (const auto& [name, frame] : buttons) {
-        platform::Clip* button = ClipList::FindOne(*this, name, "tanmi1");
-        if (!button) continue;
-        button->AddListener(platform::EventType::Click, [self, frame = frame](platform::Event&) {
-            if (self) self->Show(frame);
-        });
-    }
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) { screen.Show(2); });
+    ClipList::OnClickOf(*this, "btnT1", "tanmi1", [](tanmi1& screen) { screen.Show(3); });
 }
 
 void tanmi1::Restart() { Show(1); }

@@ -16,12 +16,9 @@ tanmi1::tanmi1()
 
 void tanmi1::InitGame() {
     mc = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc", "tanmi1"));
-    platform::Clip* button = ClipList::FindOne(*this, "btnT0", "tanmi1");
-    if (!button) return;
-    button->AddListener(platform::EventType::Click, [self = platform::Ref<tanmi1>(this)](platform::Event&) {
-        if (!self) return;
-        self->StopAllSounds();
-        self->ShowPicture(2);
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) {
+        screen.StopAllSounds();
+        screen.ShowPicture(2);
     });
 }
 

@@ -13,12 +13,8 @@ tanmi1::tanmi1()
             Common::lbTanMi2}) {}
 
 void tanmi1::InitGame() {
-    mc = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc", "tanmi1"));
-    if (!mc) return;
-    platform::Ref<tanmi1> self(this);
-    mc->AddListener(platform::EventType::Click, [self](platform::Event&) {
-        if (self) self->PlayAnimation();
-    });
+    mc = platform::Ref<platform::Clip>(
+        ClipList::OnClickOf(*this, "mc", "tanmi1", [](tanmi1& screen) { screen.PlayAnimation(); }));
 }
 
 void tanmi1::PlayAnimation() {

@@ -13,12 +13,7 @@ tanmi1::tanmi1()
 void tanmi1::InitGame() {
     pictures = ClipList::Find(*this, "btn", 0, pictureCount, "tanmi1");
     if (platform::Clip* whole = ClipList::At(pictures, 0)) whole->SetVisible(false);
-    platform::Clip* button = ClipList::FindOne(*this, "btnT0", "tanmi1");
-    if (!button) return;
-    platform::Ref<tanmi1> self(this);
-    button->AddListener(platform::EventType::Click, [self](platform::Event&) {
-        if (self) self->ShowWhole(true);
-    });
+    ClipList::OnClickOf(*this, "btnT0", "tanmi1", [](tanmi1& screen) { screen.ShowWhole(true); });
 }
 
 void tanmi1::Restart() { ShowWhole(false); }

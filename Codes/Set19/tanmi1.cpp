@@ -14,11 +14,7 @@ tanmi1::tanmi1()
 
 void tanmi1::InitGame() {
     mc = platform::Ref<platform::Clip>(ClipList::FindOne(*this, "mc", "tanmi1"));
-    if (platform::Clip* btn = ClipList::FindOne(*this, "btn0", "tanmi1")) {
-        btn->AddListener(platform::EventType::Click, [self = platform::Ref<tanmi1>(this)](platform::Event&) {
-            if (self) self->PlayAnimation();
-        });
-    }
+    ClipList::OnClickOf(*this, "btn0", "tanmi1", [](tanmi1& screen) { screen.PlayAnimation(); });
 }
 
 void tanmi1::PlayAnimation() const {

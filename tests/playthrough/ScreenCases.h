@@ -11,6 +11,7 @@
 //     INSTANTIATE_TEST_SUITE_P(Set03, SwappableScreen, ::testing::ValuesIn(Only(set03, {"game4"})), CaseName);
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,12 +45,19 @@ inline std::vector<ScreenCase> Checked(const std::vector<ScreenCase>& screens) {
     return checked;
 }
 
-// The screens of the list with those activities.
+// The screens of the list with those activities. A name the list lacks
+// (a misspelling) still gives a case, one whose screen cannot be opened, so
+// that the test names it instead of passing over it.
 inline std::vector<ScreenCase> Only(const std::vector<ScreenCase>& screens, const std::vector<std::string>& activities) {
     std::vector<ScreenCase> chosen;
-    for (const ScreenCase& c : screens)
-        for (const std::string& activity : activities)
-            if (c.activity == activity) chosen.push_back(c);
+    for (const std::string& activity : activities) {
+        const auto found = std::find_if(screens.begin(), screens.end(),
+                                        [&](const ScreenCase& c) { return c.activity == activity; });
+        if (found != screens.end())
+            chosen.push_back(*found);
+        else
+            chosen.push_back({screens.empty() ? 0 : screens.front().lesson, activity, "", "", true});
+    }
     return chosen;
 }
 
