@@ -12,7 +12,6 @@
 #include "platform/Bitmap.h"
 #include "platform/PictureCompositor.h"
 #include "platform/PicturePool.h"
-#include "platform/Shape.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -32,7 +31,17 @@ constexpr double kMinAheadShare = 0.6;
 constexpr std::size_t kRingBytes = std::size_t{32} << 20;
 constexpr std::chrono::milliseconds kQuietBeforeReturningPages{1000};
 
-bool IsPlainTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
+// The pixels a bitmap's look names by their address (held weakly beside its
+// picture or sighting); null for every other drawing.
+std::shared_ptr<BitmapData> NamedPixels(const DisplayObject& object, const PictureLook::At& look) {
+    if (!look.pixels) return nullptr;
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    return bitmap ? bitmap->Data() : nullptr;
+}
+
+bool SamePixels(const std::weak_ptr<BitmapData>& held, const PictureLook::At& look) {
+    return held.lock().get() == look.pixels;
+}
 
 // Where a drawing's picture lies in output pixels: its bounds with the ink
 // that may leave them and a pixel and a half of anti-aliasing. Empty when
@@ -309,7 +318,7 @@ bool DrawingCache::CompositeOnce(cairo_t* cr, const DisplayObject& object, const
 bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& object, const Matrix& toDevice,
                                            double alpha) {
     const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
-    if (!bitmap || !bigFrame || !bitmap->Data() || !IsPlainTranslation(toDevice) || toDevice.tx != std::floor(toDevice.tx) ||
+    if (!bitmap || !bigFrame || !bitmap->Data() || !toDevice.IsTranslation() || toDevice.tx != std::floor(toDevice.tx) ||
         toDevice.ty != std::floor(toDevice.ty) || std::abs(toDevice.tx) > 1e6 || std::abs(toDevice.ty) > 1e6)
         return false;
     const Rect bounds = bitmap->ContentBounds();
@@ -319,10 +328,6 @@ bool DrawingCache::CompositeUnscaledBitmap(cairo_t* cr, const DisplayObject& obj
         return false;
     compositor.Composite(cr, pixels, static_cast<int>(toDevice.tx), static_cast<int>(toDevice.ty), alpha);
     return true;
-}
-
-bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice) {
-    return PaintAt(cr, object, toDevice, 1);
 }
 
 bool DrawingCache::Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha) {
@@ -467,7 +472,7 @@ void DrawingCache::Trim(const Entry* keep) {
 DrawingCache::Entry* DrawingCache::PictureOf(const PictureLook::At& look) {
     const auto found = pictures.find(look.look);
     if (found == pictures.end()) return nullptr;
-    if (found->second.pixels.lock().get() == look.pixels) return &found->second;
+    if (SamePixels(found->second.pixels, look)) return &found->second;
     Drop(found);
     return nullptr;
 }
@@ -476,7 +481,7 @@ DrawingCache::Entry* DrawingCache::PictureOf(const PictureLook::At& look) {
 // drawings are all new, and keeping a picture of each on its first frame
 // would cost more than drawing it for that frame only.
 bool DrawingCache::Counts(const Sighting& sighting, const PictureLook::At& look) {
-    return sighting.user && sighting.pixels.lock().get() == look.pixels;
+    return sighting.user && SamePixels(sighting.pixels, look);
 }
 
 bool DrawingCache::SeenBefore(const PictureLook::At& look, DisplayObject& object) {
@@ -484,7 +489,7 @@ bool DrawingCache::SeenBefore(const PictureLook::At& look, DisplayObject& object
     Sighting& sighting = found->second;
     const bool seen = !added && Counts(sighting, look);
     if (sighting.user.Get() != &object) sighting.user = Ref<DisplayObject>(&object);
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && look.pixels) sighting.pixels = bitmap->Data();
+    if (auto pixels = NamedPixels(object, look)) sighting.pixels = pixels;
     sighting.lastSeen = frame;
     return seen;
 }
@@ -505,7 +510,7 @@ DrawingCache::Entry& DrawingCache::Keep(const PictureLook::At& look, DisplayObje
     bytes -= entry.bytes;
     entry = Entry{};
     entry.user = Ref<DisplayObject>(&object);
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && look.pixels) entry.pixels = bitmap->Data();
+    entry.pixels = NamedPixels(object, look);
     entry.wholeX = look.wholeX;
     entry.wholeY = look.wholeY;
     entry.origin = device;

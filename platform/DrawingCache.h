@@ -76,11 +76,10 @@ public:
     void Prepare(const std::vector<PaintJob>& jobs);
 
     // False when the drawing is not kept (the caller draws it directly).
-    bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice);
-    // The same, composited at `alpha` (a leaf drawing faded on its own), with
-    // the pixels a group painted with that alpha gives: false when it cannot
-    // be, and the caller paints it through a group.
-    bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha);
+    // Below an `alpha` of 1 (a leaf drawing faded on its own) it is
+    // composited with the pixels a group painted with that alpha gives:
+    // false when it cannot be, and the caller paints it through a group.
+    bool Paint(cairo_t* cr, DisplayObject& object, const Matrix& toDevice, double alpha = 1);
 
     // After each frame: drop the pictures of drawings destroyed since the
     // last frame, and the longest unused ones while over the memory budget.

@@ -67,6 +67,8 @@ struct Matrix {
         return {{Apply({r.x, r.y}), Apply({r.Right(), r.y}), Apply({r.Right(), r.Bottom()}), Apply({r.x, r.Bottom()})}};
     }
     double Determinant() const { return a * d - b * c; }
+    // Whether it only moves (no scale, turn or skew).
+    bool IsTranslation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
     // None when the matrix is singular (a clip scaled to 0).
     std::optional<Matrix> Inverted() const;
     // (outer * inner) applies inner first: child-to-stage = parentToStage * childToParent.

@@ -34,8 +34,6 @@ public:
     // have not been painted for a while, and the oldest above the budget.
     void EndFrame();
 
-    std::size_t Bytes() const { return bytes; }
-
 private:
     static constexpr std::size_t kBudgetBytes = std::size_t{8} << 20;
     static constexpr std::uint64_t kFramesUnused = 120;

@@ -25,6 +25,13 @@ bool WholePixels(const cairo_rectangle_t& r) {
            r.height == std::floor(r.height);
 }
 
+// A clip list read without error, made of whole-pixel rectangles only.
+bool AllWholePixels(const cairo_rectangle_list_t* clip) {
+    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < clip->num_rectangles; ++i) whole = WholePixels(clip->rectangles[i]);
+    return whole;
+}
+
 pixman_format_code_t PixmanFormat(cairo_format_t format) {
     switch (format) {
         case CAIRO_FORMAT_ARGB32: return PIXMAN_a8r8g8b8;
@@ -98,8 +105,7 @@ template <class Box>
 bool ClipBoxes(cairo_t* cr, cairo_surface_t* target, int shiftX, int shiftY, int x, int y, int width, int height,
                std::vector<Box>& boxes) {
     cairo_rectangle_list_t* clip = ClipRectangles(cr);
-    bool usable = clip->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; usable && i < clip->num_rectangles; ++i) usable = WholePixels(clip->rectangles[i]);
+    const bool usable = AllWholePixels(clip);
     if (usable) {
         const int targetWidth = cairo_image_surface_get_width(target);
         const int targetHeight = cairo_image_surface_get_height(target);
@@ -153,8 +159,7 @@ Rect PictureCompositor::ClipArea(cairo_t* cr) {
 
 bool PictureCompositor::ClipIsWholePixels(cairo_t* cr) {
     cairo_rectangle_list_t* clip = ClipRectangles(cr);
-    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; whole && i < clip->num_rectangles; ++i) whole = WholePixels(clip->rectangles[i]);
+    const bool whole = AllWholePixels(clip);
     cairo_rectangle_list_destroy(clip);
     return whole;
 }

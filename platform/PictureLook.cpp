@@ -19,8 +19,6 @@ constexpr double kPhaseSteps = 16777216.0;  // 2^24 steps a pixel
 // Beyond this the translation in phase steps would not fit 63 bits.
 constexpr double kMaxTranslation = 1e7;
 
-bool IsPlainTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
-
 // FNV-1a over bytes, and a word at a time for numbers (a multiply and a
 // shift mix each word into all bits).
 class LookHash {
@@ -86,7 +84,7 @@ std::optional<PictureLook::At> PictureLook::Of(const DisplayObject& object, cons
         at.overhang = std::max(style.size, 0.0) / 3;
         at.maxPixels = kMaxDrawingPixels;
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        if (IsPlainTranslation(toDevice) || !bitmap->Data()) return std::nullopt;
+        if (toDevice.IsTranslation() || !bitmap->Data()) return std::nullopt;
         // The pixels never change while the bitmap holds them.
         hash.Add(std::uint64_t{3});
         hash.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(bitmap->Data().get())));

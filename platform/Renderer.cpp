@@ -65,6 +65,13 @@ bool PlainTint(const ColorTransform& ct) { return ct.IsSolidTint() && ct.alphaOf
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
+// Filters and general colour transforms work on a subtree's pixels, which
+// are painted into a layer of their own first.
+bool PaintsOffscreen(const DisplayObject& object) {
+    const ColorTransform& ct = object.GetColorTransform();
+    return !object.Filters().empty() || !(OnlyAlpha(ct) || PlainTint(ct));
+}
+
 // --- Pixel work on premultiplied ARGB32 rasters ---
 
 struct Raster {
@@ -239,6 +246,7 @@ public:
         moved = {};
         movedOutsideWatched = {};
         movedInsideWatched = {};
+        ancestryNoted = false;
         if (!top.Visible()) {
             entries.clear();
             watchedIndex.reset();
@@ -340,7 +348,7 @@ private:
     void FindHidden(std::size_t to) {
         hidden.clear();
         if (!cache || clip.IsEmpty() || clip.width * clip.height < kLeastAreaForCovers) return;
-        NoteAncestry(to);
+        if (!ancestryNoted) NoteAncestry();
         hidden.assign(to, 0);
         covers.Reset(exact);
         for (std::size_t index = to; index-- > 0;) {
@@ -362,13 +370,16 @@ private:
     }
 
     // In paint order, what each entry's ancestors allow (the list is a
-    // tree in pre-order: the entries still open are its ancestors).
+    // tree in pre-order: the entries still open are its ancestors). Noted
+    // once a measure, for every paint of the frame.
     struct OpenEntry {
         std::size_t end;
         unsigned char forChildren;
     };
-    void NoteAncestry(std::size_t to) {
+    void NoteAncestry() {
+        const std::size_t to = entries.size();
         ancestry.resize(to);
+        ancestryNoted = true;
         std::vector<OpenEntry>& open = openScratch;
         open.clear();
         for (std::size_t index = 0; index < to; ++index) {
@@ -379,7 +390,7 @@ private:
             const ColorTransform& ct = object.GetColorTransform();
             const bool plain = object.Alpha() >= 1 && ct.IsIdentity() && object.Filters().empty() &&
                                entry.clipAreas.empty();
-            const bool offscreen = !object.Filters().empty() || !(OnlyAlpha(ct) || PlainTint(ct));
+            const bool offscreen = PaintsOffscreen(object);
             ancestry[index] = plain ? inherited : inherited & ~kMayCover;
             if (entry.end > index + 1)
                 open.push_back({entry.end, static_cast<unsigned char>(offscreen ? ancestry[index] & ~kMayHide
@@ -564,11 +575,11 @@ private:
         const Rect deviceExtent = base.ApplyBounds(entry.extent);
         if (!deviceExtent.Intersects(clip)) return;
 
-        const ColorTransform& ct = object.GetColorTransform();
-        if (!object.Filters().empty() || !(OnlyAlpha(ct) || PlainTint(ct))) {
+        if (PaintsOffscreen(object)) {
             PaintOffscreen(index, deviceExtent);
             return;
         }
+        const ColorTransform& ct = object.GetColorTransform();
         const double alpha = Clamp01(object.Alpha() * ct.alphaMultiplier);
         const bool tinted = ct.IsSolidTint();
         if (alpha >= 1 && !tinted) {
@@ -759,6 +770,7 @@ private:
     std::vector<unsigned char> hidden;
     Rect exact;
     std::vector<unsigned char> ancestry;
+    bool ancestryNoted = false;  // for the list of this measure
     PaintCovers covers;
     std::vector<OpenEntry> openScratch;
 };
