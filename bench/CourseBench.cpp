@@ -130,13 +130,13 @@ void BM_CourseDragFrameOnLesson1Exploration(benchmark::State& state) {
     }
     const long drawnBefore = platform::DrawingCache::Shared().PicturesDrawn();
     const int movesPerFrame = static_cast<int>(state.range(0));
-    int i = 0, move = 0;
+    int i = 0;
     long tilesTaken = 0;
     for (auto _ : state) {
-        move += movesPerFrame;
+        ++i;
+        const int move = i * movesPerFrame;
         const int phase = move % 40;
         const double x = 200 + (phase < 20 ? phase : 40 - phase) * 40, y = 260 + (move * 7) % 160;
-        ++i;
         if (state.range(1)) {
             state.PauseTiming();
             std::this_thread::sleep_for(std::chrono::milliseconds(41));

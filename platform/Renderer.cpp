@@ -982,9 +982,7 @@ void KeepMeasure(TreeMemory& memory, TreePainter& painter, DisplayObject* dragge
     memory.pieceExtent = dragged && index ? painter.DeviceExtentOf(*index) : Rect{};
     memory.entries = painter.TakeEntries();
 }
-}  // namespace
 
-namespace {
 // The stage's area on the target, in whole device pixels.
 struct DeviceBox {
     int left, top, right, bottom;
